@@ -1,0 +1,88 @@
+#include "host/cga.h"
+
+static const HOST_ATTR_VALUE *lookup(const CDB_ATOM_NODE *atom, HOST_ATTR_KIND_ENUM kind,
+                                     int attribute)
+{
+    return atom ? atom->find_attribute(kind, attribute) : nullptr;
+}
+
+bool CGA_INTERFACE::get_bool_data(const CDB_ATOM_NODE *atom, CGA_BOOL_DATA_ENUM attribute,
+                                  bool &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_BOOL, attribute);
+    if (found)
+        value = found->number != 0;
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_enum_data(const CDB_ATOM_NODE *atom, CGA_ENUM_DATA_ENUM attribute,
+                                  ZTL_ENUM_BASE &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_ENUM, attribute);
+    if (found)
+        value.set_int_value(static_cast<int>(found->number));
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_int_data(const CDB_ATOM_NODE *atom, CGA_INT_DATA_ENUM attribute,
+                                 int &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_INT, attribute);
+    if (found)
+        value = static_cast<int>(found->number);
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_uint_data(const CDB_ATOM_NODE *atom, CGA_UINT_DATA_ENUM attribute,
+                                  uint32_t &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_UINT, attribute);
+    if (found)
+        value = static_cast<uint32_t>(found->number);
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_string_data(const CDB_ATOM_NODE *atom, CGA_STRING_DATA_ENUM attribute,
+                                    std::string &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_STRING, attribute);
+    if (found)
+        value = found->text;
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE *atom, CGA_TIME_DATA_ENUM attribute,
+                                  int64_t &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_TIME, attribute);
+    if (found)
+        value = found->number;
+    return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_indexed_int_data(const CDB_ATOM_NODE *atom,
+                                         CGA_INDEXED_INT_DATA_ENUM attribute, int index,
+                                         int &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_INDEXED_INT, attribute);
+    if (!found || index < 0 || static_cast<size_t>(index) >= found->numbers.size())
+        return false;
+    value = static_cast<int>(found->numbers[static_cast<size_t>(index)]);
+    return true;
+}
+
+bool CGA_INTERFACE::get_bit_vector_data(const CDB_ATOM_NODE *atom,
+                                        CGA_BIT_VECTOR_DATA_ENUM attribute,
+                                        std::vector<int64_t> &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_BIT_VECTOR, attribute);
+    if (found)
+        value = found->numbers;
+    return found != nullptr;
+}
+
+CGA_INTERFACE *cga_current_interface()
+{
+    static CGA_INTERFACE s_interface;
+    return &s_interface;
+}

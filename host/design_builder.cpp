@@ -1,0 +1,305 @@
+#include "host/design_builder.h"
+
+#include "host/cfg.h"
+
+DESIGN_BUILDER::DESIGN_BUILDER(bool reset)
+{
+    if (reset)
+        host_reset();
+}
+
+CDB_CHIP_DB_ENTRY &DESIGN_BUILDER::chip() const
+{
+    if (!host_model().chip)
+        throw DESIGN_BUILDER_ERROR("the design has no chip database entry");
+    return *host_model().chip;
+}
+
+DEV_DEVICE &DESIGN_BUILDER::device() const
+{
+    if (!host_model().current_device)
+        throw DESIGN_BUILDER_ERROR("the design has no current device");
+    return *host_model().current_device;
+}
+
+RDB_REPORT &DESIGN_BUILDER::report() const
+{
+    if (!host_model().report)
+        throw DESIGN_BUILDER_ERROR("the design has no report");
+    return *host_model().report;
+}
+
+// ---- compilation ----
+
+DESIGN_BUILDER &DESIGN_BUILDER::revision(const std::string &name)
+{
+    facade().set_revision_name(name);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::output_directory(const std::string &directory)
+{
+    model().output_directory = directory;
+    facade().set_output_file_path(directory);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::base_family(DEV_FAMILY_ENUM family)
+{
+    facade().set_base_device_family(family);
+    if (host_model().chip && chip().get_internal_family_view()->get_internal_family_enum() == 0)
+        chip().get_internal_family_view()->set_internal_family_enum(family);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::internal_family(DEV_FAMILY_ENUM family)
+{
+    chip().get_internal_family_view()->set_internal_family_enum(family);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::preplace_only(bool value)
+{
+    facade().set_preplace_only(value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::fit_result_reused(bool value)
+{
+    facade().set_fit_result_reused(value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::pin_file_disabled(bool value)
+{
+    facade().set_pin_file_output_disabled(value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::device_part(DEV_PART_ENUM part)
+{
+    facade().set_device_part(part);
+    basic_info().set_part_enum(part);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::no_action_point()
+{
+    facade().set_action_pt_instance(nullptr);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::no_cap_instance()
+{
+    facade().set_cap_instance(nullptr);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::no_chip_entry()
+{
+    host_model().db_entries->set_chip_db_entry(nullptr);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::no_report()
+{
+    facade().set_report(nullptr);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::no_current_device()
+{
+    host_model().current_device.reset();
+    return *this;
+}
+
+// ---- families and parts ----
+
+HOST_FAMILY &DESIGN_BUILDER::family(DEV_FAMILY_ENUM number, const std::string &name,
+                                    bool new_ddb_support, std::initializer_list<int> traits)
+{
+    HOST_FAMILY &entry = model().families[number];
+    entry.family = number;
+    entry.name = name;
+    entry.new_ddb_support = new_ddb_support;
+    entry.traits.insert(traits.begin(), traits.end());
+    return entry;
+}
+
+HOST_PART &DESIGN_BUILDER::part(DEV_PART_ENUM number, const std::string &name,
+                                DEV_FAMILY_ENUM family)
+{
+    HOST_PART &entry = model().parts[number];
+    entry.part = number;
+    entry.name = name;
+    entry.family = family;
+    return entry;
+}
+
+// ---- device ----
+
+DEV_ELEMENT_DESC &DESIGN_BUILDER::element(DEV_ELEMENT_ENUM element, int total_count)
+{
+    DEV_ELEMENT_DESC *desc = basic_info().add_element(element);
+    if (total_count >= 0)
+        desc->set_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT, total_count);
+    return *desc;
+}
+
+DEV_DIE_INFO &DESIGN_BUILDER::die_info(bool dmsk)
+{
+    DEV_DIE_INFO *die = device().get_die_info();
+    if (!die || (dmsk && !die->dynamic_cast_to_DMSK_DIE_INFO()))
+        die = device().make_die_info(dmsk);
+    return *die;
+}
+
+// ---- netlist ----
+
+CDB_ATOM_NODE &DESIGN_BUILDER::atom(uint32_t id, int atom_type,
+                                    std::initializer_list<const char *> kinds)
+{
+    for (const char *kind_name : kinds)
+        if (cdb_atom_kind_by_name(kind_name) < 0)
+            throw DESIGN_BUILDER_ERROR(std::string("unknown atom kind \"") + kind_name + "\"");
+    CDB_ATOM_NODE *node = netlist().add_atom(id, atom_type);
+    if (!node)
+        throw DESIGN_BUILDER_ERROR("duplicate atom id " + std::to_string(id));
+    for (const char *kind_name : kinds)
+        node->set_kind(static_cast<CDB_ATOM_KIND_ENUM>(cdb_atom_kind_by_name(kind_name)));
+    return *node;
+}
+
+CDB_ATOM_NODE &DESIGN_BUILDER::find_atom(uint32_t id) const
+{
+    CDB_ATOM_NODE *node = netlist().find_atom(id);
+    if (!node)
+        throw DESIGN_BUILDER_ERROR("no atom with id " + std::to_string(id));
+    return *node;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::kind(uint32_t id, const std::string &kind_name)
+{
+    int kind_number = cdb_atom_kind_by_name(kind_name);
+    if (kind_number < 0)
+        throw DESIGN_BUILDER_ERROR("unknown atom kind \"" + kind_name + "\"");
+    find_atom(id).set_kind(static_cast<CDB_ATOM_KIND_ENUM>(kind_number));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::name(uint32_t id, const std::string &instance_name)
+{
+    find_atom(id).set_instance_name(HDB_NAME_MGR::intern(instance_name));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::place(uint32_t id, uint32_t location_index)
+{
+    find_atom(id).set_location_index(location_index);
+    return *this;
+}
+
+CDB_ATOM_ITERM &DESIGN_BUILDER::input(uint32_t id, DB_INPUT_PORT_TYPE port, int index)
+{
+    CDB_ATOM_NODE &node = find_atom(id);
+    CDB_ATOM_ITERM *iterm = node.get_input_term_by_type(port, index);
+    return iterm ? *iterm : *node.add_iterm(port, index);
+}
+
+CDB_ATOM_OTERM &DESIGN_BUILDER::output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index)
+{
+    CDB_ATOM_NODE &node = find_atom(id);
+    CDB_ATOM_OTERM *oterm = node.get_output_term_by_type(port, index);
+    return oterm ? *oterm : *node.add_oterm(port, index);
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port,
+                                        int from_index, uint32_t to_id,
+                                        DB_INPUT_PORT_TYPE to_port, int to_index)
+{
+    find_atom(from_id);
+    CDB_ATOM_NODE &sink_node = find_atom(to_id);
+    CDB_ATOM_ITERM *existing = sink_node.get_input_term_by_type(to_port, to_index);
+    if (existing && existing->get_source())
+        throw DESIGN_BUILDER_ERROR("input " + std::to_string(to_port) + "/" +
+                                   std::to_string(to_index) + " of atom " + std::to_string(to_id) +
+                                   " already has a source");
+    CDB_ATOM_OTERM &source = output(from_id, from_port, from_index);
+    source.connect(&input(to_id, to_port, to_index));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::attribute(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute,
+                                          int64_t value)
+{
+    HOST_ATTR_VALUE stored;
+    stored.number = value;
+    find_atom(id).set_attribute(kind, attribute, stored);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::attribute_text(uint32_t id, int attribute, const std::string &text)
+{
+    HOST_ATTR_VALUE stored;
+    stored.text = text;
+    find_atom(id).set_attribute(HOST_ATTR_STRING, attribute, stored);
+    return *this;
+}
+
+// ---- services ----
+
+DESIGN_BUILDER &DESIGN_BUILDER::cfg(const std::string &name, const std::string &value)
+{
+    cfg_set_value(name, value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::log_entry(LOGDB_ENTRY_KIND kind, std::vector<std::string> fields)
+{
+    model().log_database.add_entry(kind, std::move(fields));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::idb_global(int group, int number, int value)
+{
+    model().idb.available = true;
+    model().idb.global_data[{group, number}] = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::idb_atom(uint32_t atom_id, int group, int number, int value)
+{
+    model().idb.available = true;
+    model().idb.atom_data[std::make_tuple(atom_id, group, number)] = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::enum_text(const std::string &domain, int value,
+                                          const std::string &text)
+{
+    model().enum_texts[{domain, value}] = text;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::fastloom(bool value)
+{
+    model().fastloom_enabled = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::advanced_io_analysis(bool value)
+{
+    model().advanced_io_analysis = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::file_read(const std::string &path)
+{
+    model().files_read.push_back(path);
+    return *this;
+}
+
+RDB_FOLDER_OBJECT &DESIGN_BUILDER::results_folder(const std::string &name)
+{
+    return *rdb_get_folder_by_name(report().get_current_folder(), name, true);
+}

@@ -1,0 +1,90 @@
+// Fills the host model with a design. Tests and the design-file loader both
+// go through it, so a design built in code and one loaded from a file are the
+// same model. Misuse (a duplicate atom id, a term of an unknown atom) throws
+// DESIGN_BUILDER_ERROR and changes nothing.
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/host_model.h"
+
+class DESIGN_BUILDER_ERROR : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DESIGN_BUILDER
+{
+public:
+    // Starts from a fresh host model (host_reset) unless told to keep the current one.
+    explicit DESIGN_BUILDER(bool reset = true);
+
+    HOST_MODEL &model() const { return host_model(); }
+    CMP_FACADE &facade() const { return *host_model().facade; }
+    CDB_CHIP_DB_ENTRY &chip() const;
+    CDB_ATOM_NETLIST &netlist() const { return *chip().get_atom_netlist(); }
+    DEV_DEVICE &device() const;
+    RDB_REPORT &report() const;
+
+    // ---- compilation ----
+    DESIGN_BUILDER &revision(const std::string &name);
+    DESIGN_BUILDER &output_directory(const std::string &directory);
+    // Sets the base family; the internal family too unless given apart.
+    DESIGN_BUILDER &base_family(DEV_FAMILY_ENUM family);
+    DESIGN_BUILDER &internal_family(DEV_FAMILY_ENUM family);
+    DESIGN_BUILDER &preplace_only(bool value = true);
+    DESIGN_BUILDER &fit_result_reused(bool value = true);
+    DESIGN_BUILDER &pin_file_disabled(bool value = true);
+    DESIGN_BUILDER &device_part(DEV_PART_ENUM part);
+    // Take away what a fresh model has, to build the designs that lack it.
+    DESIGN_BUILDER &no_action_point();
+    DESIGN_BUILDER &no_cap_instance();
+    DESIGN_BUILDER &no_chip_entry(); // the instances lead to entries without a chip
+    DESIGN_BUILDER &no_report();
+    DESIGN_BUILDER &no_current_device();
+
+    // ---- families and parts ----
+    HOST_FAMILY &family(DEV_FAMILY_ENUM number, const std::string &name, bool new_ddb_support,
+                        std::initializer_list<int> traits = {});
+    HOST_PART &part(DEV_PART_ENUM number, const std::string &name, DEV_FAMILY_ENUM family);
+
+    // ---- device ----
+    DEV_BASIC_INFO &basic_info() const { return *device().edit_basic_info(); }
+    DEV_ELEMENT_DESC &element(DEV_ELEMENT_ENUM element, int total_count = -1);
+    // The device's die information, made on first call (dmsk: the die-database view).
+    DEV_DIE_INFO &die_info(bool dmsk = true);
+    DEV_PAD_INFO &pad_info() const { return *device().edit_pad_info(); }
+    DEV_PKG_INFO &pkg_info() const { return *device().edit_pkg_info(); }
+
+    // ---- netlist ----
+    CDB_ATOM_NODE &atom(uint32_t id, int atom_type, std::initializer_list<const char *> kinds = {});
+    CDB_ATOM_NODE &find_atom(uint32_t id) const;
+    DESIGN_BUILDER &kind(uint32_t id, const std::string &kind_name);
+    DESIGN_BUILDER &name(uint32_t id, const std::string &instance_name);
+    DESIGN_BUILDER &place(uint32_t id, uint32_t location_index);
+    // The atom's input or output term of that port and index, made when absent.
+    CDB_ATOM_ITERM &input(uint32_t id, DB_INPUT_PORT_TYPE port, int index = 0);
+    CDB_ATOM_OTERM &output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
+    // Connects an output term to an input term, making both as needed. An input
+    // term has at most one source.
+    DESIGN_BUILDER &connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port, int from_index,
+                            uint32_t to_id, DB_INPUT_PORT_TYPE to_port, int to_index);
+    DESIGN_BUILDER &attribute(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute, int64_t value);
+    DESIGN_BUILDER &attribute_text(uint32_t id, int attribute, const std::string &text);
+
+    // ---- services ----
+    DESIGN_BUILDER &cfg(const std::string &name, const std::string &value);
+    DESIGN_BUILDER &log_entry(LOGDB_ENTRY_KIND kind, std::vector<std::string> fields);
+    DESIGN_BUILDER &idb_global(int group, int number, int value);
+    DESIGN_BUILDER &idb_atom(uint32_t atom_id, int group, int number, int value);
+    DESIGN_BUILDER &enum_text(const std::string &domain, int value, const std::string &text);
+    DESIGN_BUILDER &fastloom(bool value = true);
+    DESIGN_BUILDER &advanced_io_analysis(bool value = true);
+    DESIGN_BUILDER &file_read(const std::string &path);
+    // A folder of another stage already present in the results folder.
+    RDB_FOLDER_OBJECT &results_folder(const std::string &name);
+};

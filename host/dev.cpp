@@ -1,0 +1,382 @@
+#include "host/dev.h"
+
+#include "host/host_model.h"
+
+static const std::vector<std::vector<int>> s_no_table;
+static const std::vector<int> s_no_vector;
+
+bool DEV_DATA_RECORD::get_bool_data(int item) const
+{
+    auto it = m_bools.find(item);
+    return it != m_bools.end() && it->second;
+}
+
+int DEV_DATA_RECORD::get_int_data(int item) const
+{
+    auto it = m_ints.find(item);
+    return it == m_ints.end() ? 0 : it->second;
+}
+
+std::string DEV_DATA_RECORD::get_string_data(int item) const
+{
+    auto it = m_strings.find(item);
+    return it == m_strings.end() ? std::string() : it->second;
+}
+
+const std::vector<std::vector<int>> &DEV_DATA_RECORD::get_2d_int_data(int item) const
+{
+    auto it = m_tables.find(item);
+    return it == m_tables.end() ? s_no_table : it->second;
+}
+
+const std::vector<int> &DEV_DATA_RECORD::get_vec_int_data(int item) const
+{
+    auto it = m_vectors.find(item);
+    return it == m_vectors.end() ? s_no_vector : it->second;
+}
+
+// ---- families and parts -----------------------------------------------------
+
+static const HOST_FAMILY *find_family(DEV_FAMILY_ENUM family)
+{
+    const std::map<DEV_FAMILY_ENUM, HOST_FAMILY> &families = host_model().families;
+    auto it = families.find(family);
+    return it == families.end() ? nullptr : &it->second;
+}
+
+bool DEV_FAMILY_MANAGER::has_new_ddb_support(DEV_FAMILY_ENUM family) const
+{
+    const HOST_FAMILY *entry = find_family(family);
+    return entry && entry->new_ddb_support;
+}
+
+bool DEV_FAMILY_MANAGER::test_trait_of(DEV_FAMILY_ENUM family, int trait) const
+{
+    const HOST_FAMILY *entry = find_family(family);
+    return entry && entry->traits.count(trait) != 0;
+}
+
+DEV_FAMILY_ENUM DEV_FAMILY_MANAGER::get_bn_library_family_of(DEV_FAMILY_ENUM family) const
+{
+    const HOST_FAMILY *entry = find_family(family);
+    return entry ? entry->bn_library_family : DEV_FAMILY_INVALID;
+}
+
+std::string DEV_FAMILY_MANAGER::get_family_name(DEV_FAMILY_ENUM family) const
+{
+    const HOST_FAMILY *entry = find_family(family);
+    return entry ? entry->name : std::string();
+}
+
+static const HOST_PART *find_part(DEV_PART_ENUM part)
+{
+    const std::map<DEV_PART_ENUM, HOST_PART> &parts = host_model().parts;
+    auto it = parts.find(part);
+    return it == parts.end() ? nullptr : &it->second;
+}
+
+DEV_FAMILY_ENUM DEV_PART_MANAGER::get_family_of(DEV_PART_ENUM part) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry ? entry->family : DEV_FAMILY_INVALID;
+}
+
+bool DEV_PART_MANAGER::test_part_trait_of(DEV_PART_ENUM part, int trait) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry && entry->traits.count(trait) != 0;
+}
+
+std::string DEV_PART_MANAGER::get_name_of(DEV_PART_ENUM part) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry ? entry->name : std::string();
+}
+
+bool DEV_PART_MANAGER::exists_part_enum_by_string(const std::string &name)
+{
+    return get_part_enum_by_string(name) != 0;
+}
+
+DEV_PART_ENUM DEV_PART_MANAGER::get_part_enum_by_string(const std::string &name)
+{
+    for (const auto &entry : host_model().parts)
+        if (entry.second.name == name)
+            return entry.first;
+    return 0;
+}
+
+// ---- basic information ------------------------------------------------------
+
+const DEV_ELEMENT_DESC *DEV_BASIC_INFO::get_element_by_enum(DEV_ELEMENT_ENUM element) const
+{
+    auto it = m_elements.find(element);
+    return it == m_elements.end() ? nullptr : it->second.get();
+}
+
+const DEV_LOCATION_DESC *DEV_BASIC_INFO::get_location_by_enum(DEV_LOCATION_ENUM location) const
+{
+    auto it = m_locations.find(location);
+    return it == m_locations.end() ? nullptr : it->second.get();
+}
+
+DEV_ELEMENT_DESC *DEV_BASIC_INFO::add_element(DEV_ELEMENT_ENUM element)
+{
+    std::unique_ptr<DEV_ELEMENT_DESC> &slot = m_elements[element];
+    if (!slot)
+    {
+        slot = std::make_unique<DEV_ELEMENT_DESC>(element);
+        m_element_order.push_back(element);
+    }
+    return slot.get();
+}
+
+DEV_LOCATION_DESC *DEV_BASIC_INFO::add_location(DEV_LOCATION_ENUM location)
+{
+    std::unique_ptr<DEV_LOCATION_DESC> &slot = m_locations[location];
+    if (!slot)
+        slot = std::make_unique<DEV_LOCATION_DESC>(location);
+    return slot.get();
+}
+
+// ---- die information --------------------------------------------------------
+
+int DEV_LOCATION::operator[](DEV_LOCATION_ENUM item) const
+{
+    auto it = m_items.find(item);
+    return it == m_items.end() ? -1 : it->second;
+}
+
+void DEV_DIE_INFO::load_data(DEV_DIE_INFO_TYPE_ENUM type)
+{
+    ++m_load_counts[type];
+    if (!(m_load_fails & type))
+        m_loaded |= type;
+}
+
+void DEV_DIE_INFO::unload_data(DEV_DIE_INFO_TYPE_ENUM type)
+{
+    ++m_unload_counts[type];
+    if (!(m_unload_fails & type))
+        m_loaded &= ~type;
+}
+
+void DEV_DIE_INFO::set_loaded(DEV_DIE_INFO_TYPE_ENUM type, bool loaded)
+{
+    m_loaded = loaded ? (m_loaded | type) : (m_loaded & ~type);
+}
+
+void DEV_DIE_INFO::set_load_fails(DEV_DIE_INFO_TYPE_ENUM type, bool fails)
+{
+    m_load_fails = fails ? (m_load_fails | type) : (m_load_fails & ~type);
+}
+
+void DEV_DIE_INFO::set_unload_fails(DEV_DIE_INFO_TYPE_ENUM type, bool fails)
+{
+    m_unload_fails = fails ? (m_unload_fails | type) : (m_unload_fails & ~type);
+}
+
+int DEV_DIE_INFO::get_load_count(DEV_DIE_INFO_TYPE_ENUM type) const
+{
+    auto it = m_load_counts.find(type);
+    return it == m_load_counts.end() ? 0 : it->second;
+}
+
+int DEV_DIE_INFO::get_unload_count(DEV_DIE_INFO_TYPE_ENUM type) const
+{
+    auto it = m_unload_counts.find(type);
+    return it == m_unload_counts.end() ? 0 : it->second;
+}
+
+int DEV_DIE_INFO::has_element(const DEV_ELEMENT_DESC *element) const
+{
+    if (!element)
+        return 0;
+    auto it = m_element_gids.find(element->get_element_enum());
+    return it == m_element_gids.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+uint32_t DEV_DIE_INFO::get_element_gid(const DEV_ELEMENT_DESC *element, int instance) const
+{
+    if (!element || instance < 0)
+        return DEV_ILLEGAL_GLOBAL_ID;
+    auto it = m_element_gids.find(element->get_element_enum());
+    if (it == m_element_gids.end() || static_cast<size_t>(instance) >= it->second.size())
+        return DEV_ILLEGAL_GLOBAL_ID;
+    return it->second[static_cast<size_t>(instance)];
+}
+
+int DEV_DIE_INFO::get_location_index_item(uint32_t location, DEV_LOCATION_ENUM item) const
+{
+    auto it = m_locations.find(location);
+    return it == m_locations.end() ? -1 : it->second[item];
+}
+
+bool DEV_DIE_INFO::get_location_item(uint32_t location, DEV_LOCATION &out) const
+{
+    auto it = m_locations.find(location);
+    if (it == m_locations.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void DEV_DIE_INFO::add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id)
+{
+    m_element_gids[element].push_back(global_id);
+}
+
+void DEV_DIE_INFO::set_global_id_enabled(uint32_t global_id, bool enabled)
+{
+    if (enabled)
+        m_disabled.erase(global_id);
+    else
+        m_disabled.insert(global_id);
+}
+
+static const std::vector<DMSK_CLOCK_REGION> s_no_regions;
+
+const std::vector<DMSK_CLOCK_REGION> &DMSK_CLOCK_REGION_INFO::get_clock_region_list(int kind) const
+{
+    auto it = m_lists.find(kind);
+    return it == m_lists.end() ? s_no_regions : it->second;
+}
+
+DMSK_CLOCK_REGION_INFO *DMSK_PLACE_INFO::make_clock_region_info()
+{
+    if (!m_clock_regions)
+        m_clock_regions = std::make_unique<DMSK_CLOCK_REGION_INFO>();
+    return m_clock_regions.get();
+}
+
+// ---- pads and packages --------------------------------------------------------
+
+const DEV_PAD *DEV_PAD_INFO::get_pad(int index) const
+{
+    if (index < 0 || index >= get_number_of_pads())
+        return nullptr;
+    return m_pads[static_cast<size_t>(index)].get();
+}
+
+const DEV_PAD *DEV_PAD_INFO::get_pad_by_global_id(uint32_t global_id) const
+{
+    auto it = m_by_global_id.find(global_id);
+    return it == m_by_global_id.end() ? nullptr : it->second;
+}
+
+uint32_t DEV_PAD_INFO::get_pad_id_by_global_id(uint32_t global_id) const
+{
+    const DEV_PAD *pad = get_pad_by_global_id(global_id);
+    return pad ? pad->get_id() : DEV_ILLEGAL_PIN_ID;
+}
+
+DEV_PAD *DEV_PAD_INFO::add_pad(uint32_t global_id)
+{
+    m_pads.push_back(std::make_unique<DEV_PAD>(static_cast<uint32_t>(m_pads.size())));
+    DEV_PAD *pad = m_pads.back().get();
+    if (global_id != DEV_ILLEGAL_GLOBAL_ID)
+        m_by_global_id[global_id] = pad;
+    return pad;
+}
+
+const DEV_PKG_INFO::PIN *DEV_PKG_INFO::find_pin(uint32_t pin) const
+{
+    return pin < m_pins.size() ? &m_pins[pin] : nullptr;
+}
+
+const std::vector<uint32_t> &DEV_PKG_INFO::get_list_of_pad_ids(uint32_t pin) const
+{
+    static const std::vector<uint32_t> s_none;
+    const PIN *entry = find_pin(pin);
+    return entry ? entry->pad_ids : s_none;
+}
+
+uint32_t DEV_PKG_INFO::get_pin_id_by_string(const std::string &name) const
+{
+    auto it = m_by_name.find(name);
+    return it == m_by_name.end() ? DEV_ILLEGAL_PIN_ID : it->second;
+}
+
+bool DEV_PKG_INFO::is_valid_pin_bool_enum(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry && entry->data.is_valid_bool_enum(item);
+}
+
+bool DEV_PKG_INFO::get_pin_bool_data(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry && entry->data.get_bool_data(item);
+}
+
+bool DEV_PKG_INFO::is_valid_pin_int_enum(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry && entry->data.is_valid_int_enum(item);
+}
+
+int DEV_PKG_INFO::get_pin_int_data(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry ? entry->data.get_int_data(item) : 0;
+}
+
+bool DEV_PKG_INFO::is_valid_pin_string_enum(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry && entry->data.is_valid_string_enum(item);
+}
+
+std::string DEV_PKG_INFO::get_pin_string_data(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry ? entry->data.get_string_data(item) : std::string();
+}
+
+bool DEV_PKG_INFO::is_valid_pin_vec_int_enum(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry && entry->data.is_valid_vec_int_enum(item);
+}
+
+std::vector<int> DEV_PKG_INFO::get_pin_vec_int_data(uint32_t pin, int item) const
+{
+    const PIN *entry = find_pin(pin);
+    return entry ? entry->data.get_vec_int_data(item) : std::vector<int>();
+}
+
+uint32_t DEV_PKG_INFO::add_pin(const std::string &name, std::vector<uint32_t> pad_ids)
+{
+    uint32_t id = static_cast<uint32_t>(m_pins.size());
+    m_pins.push_back(PIN{});
+    m_pins.back().data.set_string_data(0, name);
+    m_pins.back().pad_ids = std::move(pad_ids);
+    m_by_name.emplace(name, id);
+    return id;
+}
+
+DEV_DATA_RECORD *DEV_PKG_INFO::get_pin_record(uint32_t pin)
+{
+    return pin < m_pins.size() ? &m_pins[pin].data : nullptr;
+}
+
+// ---- device ---------------------------------------------------------------------
+
+DEV_DEVICE::DEV_DEVICE()
+    : m_basic_info(std::make_unique<DEV_BASIC_INFO>()),
+      m_pad_info(std::make_unique<DEV_PAD_INFO>()), m_pkg_info(std::make_unique<DEV_PKG_INFO>())
+{
+}
+
+DEV_DEVICE::~DEV_DEVICE() = default;
+
+DEV_DIE_INFO *DEV_DEVICE::make_die_info(bool dmsk)
+{
+    if (dmsk)
+        m_die_info = std::make_unique<DMSK_DIE_INFO>();
+    else
+        m_die_info = std::make_unique<DEV_DIE_INFO>();
+    return m_die_info.get();
+}
+
+DEV_DEVICE *DMGR_UTILITY::get_current_device() { return host_model().current_device.get(); }

@@ -1,0 +1,367 @@
+// Device database: families and their traits, parts, the current device with
+// its basic information (typed items by number, element descriptors), die
+// information (with per-data-type load state), pads and packages, and the
+// device manager that hands out the current device. Everything is data filled
+// by the design builder; nothing here depends on a family number.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+typedef int DEV_FAMILY_ENUM;
+typedef int DEV_PART_ENUM;
+typedef int DEV_ELEMENT_ENUM;
+typedef int DEV_LOCATION_ENUM;
+typedef int DEV_BASIC_INFO_BOOL_DATA_ENUM;
+typedef int DEV_DIE_INFO_TYPE_ENUM;
+
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
+constexpr uint32_t DEV_ILLEGAL_PIN_ID = 0xFFFFFFFFu;
+constexpr uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
+constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_GID_DATABASE = 1;
+constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_ROUTE = 2;
+constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_PLACE = 4;
+constexpr int DEV_ELEMENT_DESC_BOOL_IS_ROUTING = 1;
+constexpr int DEV_ELEMENT_DESC_INT_COUNT_PER_LAB = 1;
+constexpr int DEV_ELEMENT_DESC_INT_TOTAL_COUNT = 2;
+constexpr int DEV_ELEMENT_DESC_STRING_NAME = 2;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_INVALID = 0;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_X = 13;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_Y = 14;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_Z = 15;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_LAB = 16;
+constexpr DEV_LOCATION_ENUM DEV_LOCATION_SUB_LOC = 17;
+
+// Typed items by number, the shape every device record shares: a missing
+// item is "not valid" and reads as 0, false or empty.
+class DEV_DATA_RECORD
+{
+public:
+    virtual ~DEV_DATA_RECORD() = default;
+    bool is_valid_bool_enum(int item) const { return m_bools.count(item) != 0; }
+    bool get_bool_data(int item) const;
+    bool is_valid_int_enum(int item) const { return m_ints.count(item) != 0; }
+    int get_int_data(int item) const;
+    bool is_valid_string_enum(int item) const { return m_strings.count(item) != 0; }
+    std::string get_string_data(int item) const;
+    bool is_valid_2d_int_enum(int item) const { return m_tables.count(item) != 0; }
+    const std::vector<std::vector<int>> &get_2d_int_data(int item) const;
+    bool is_valid_vec_int_enum(int item) const { return m_vectors.count(item) != 0; }
+    const std::vector<int> &get_vec_int_data(int item) const;
+
+    // Host side.
+    void set_bool_data(int item, bool value) { m_bools[item] = value; }
+    void set_int_data(int item, int value) { m_ints[item] = value; }
+    void set_string_data(int item, const std::string &value) { m_strings[item] = value; }
+    void set_2d_int_data(int item, std::vector<std::vector<int>> rows) { m_tables[item] = std::move(rows); }
+    void set_vec_int_data(int item, std::vector<int> values) { m_vectors[item] = std::move(values); }
+
+private:
+    std::map<int, bool> m_bools;
+    std::map<int, int> m_ints;
+    std::map<int, std::string> m_strings;
+    std::map<int, std::vector<std::vector<int>>> m_tables;
+    std::map<int, std::vector<int>> m_vectors;
+};
+
+// ---- families and parts -----------------------------------------------------
+
+struct HOST_FAMILY
+{
+    DEV_FAMILY_ENUM family = 0;
+    std::string name;
+    bool new_ddb_support = false;
+    std::set<int> traits;
+    DEV_FAMILY_ENUM bn_library_family = 0;
+};
+
+class DEV_FAMILY_MANAGER
+{
+public:
+    bool has_new_ddb_support(DEV_FAMILY_ENUM family) const;
+    bool test_trait_of(DEV_FAMILY_ENUM family, int trait) const;
+    DEV_FAMILY_ENUM get_bn_library_family_of(DEV_FAMILY_ENUM family) const;
+    std::string get_family_name(DEV_FAMILY_ENUM family) const;
+};
+
+struct HOST_PART : DEV_DATA_RECORD
+{
+    DEV_PART_ENUM part = 0;
+    std::string name;
+    DEV_FAMILY_ENUM family = 0;
+    std::set<int> traits;
+};
+
+class DEV_PART_MANAGER
+{
+public:
+    DEV_FAMILY_ENUM get_family_of(DEV_PART_ENUM part) const;
+    bool test_part_trait_of(DEV_PART_ENUM part, int trait) const;
+    std::string get_name_of(DEV_PART_ENUM part) const;
+    static bool exists_part_enum_by_string(const std::string &name);
+    static DEV_PART_ENUM get_part_enum_by_string(const std::string &name);
+};
+
+// ---- basic information ------------------------------------------------------
+
+class DEV_ELEMENT_DESC : public DEV_DATA_RECORD
+{
+public:
+    explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM element) : m_element(element) {}
+    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
+    const std::vector<DEV_LOCATION_ENUM> &get_location_enums() const { return m_locations; }
+    void set_location_enums(std::vector<DEV_LOCATION_ENUM> locations) { m_locations = std::move(locations); }
+
+private:
+    DEV_ELEMENT_ENUM m_element;
+    std::vector<DEV_LOCATION_ENUM> m_locations;
+};
+
+class DEV_LOCATION_DESC : public DEV_DATA_RECORD
+{
+public:
+    explicit DEV_LOCATION_DESC(DEV_LOCATION_ENUM location) : m_location(location) {}
+    DEV_LOCATION_ENUM get_location_enum() const { return m_location; }
+
+private:
+    DEV_LOCATION_ENUM m_location;
+};
+
+class DEV_BASIC_INFO : public DEV_DATA_RECORD
+{
+public:
+    DEV_PART_ENUM get_part_enum() const { return m_part; }
+    DEV_FAMILY_ENUM get_family_enum() const { return m_family; }
+    // The element's descriptor, or null when the device has no such element.
+    const DEV_ELEMENT_DESC *get_element_by_enum(DEV_ELEMENT_ENUM element) const;
+    // The device's elements, in the order they were described.
+    const std::vector<DEV_ELEMENT_ENUM> &get_element_enums() const { return m_element_order; }
+    const DEV_LOCATION_DESC *get_location_by_enum(DEV_LOCATION_ENUM location) const;
+
+    // Host side.
+    void set_part_enum(DEV_PART_ENUM part) { m_part = part; }
+    void set_family_enum(DEV_FAMILY_ENUM family) { m_family = family; }
+    DEV_ELEMENT_DESC *add_element(DEV_ELEMENT_ENUM element);
+    DEV_LOCATION_DESC *add_location(DEV_LOCATION_ENUM location);
+
+private:
+    DEV_PART_ENUM m_part = 0;
+    DEV_FAMILY_ENUM m_family = 0;
+    std::map<DEV_ELEMENT_ENUM, std::unique_ptr<DEV_ELEMENT_DESC>> m_elements;
+    std::vector<DEV_ELEMENT_ENUM> m_element_order;
+    std::map<DEV_LOCATION_ENUM, std::unique_ptr<DEV_LOCATION_DESC>> m_locations;
+};
+
+// ---- die information --------------------------------------------------------
+
+// Items of one die location by DEV_LOCATION_ENUM.
+class DEV_LOCATION
+{
+public:
+    bool location_exists(DEV_LOCATION_ENUM item) const { return m_items.count(item) != 0; }
+    int operator[](DEV_LOCATION_ENUM item) const;
+    void set_item(DEV_LOCATION_ENUM item, int value) { m_items[item] = value; }
+    const std::map<DEV_LOCATION_ENUM, int> &get_items() const { return m_items; }
+
+private:
+    std::map<DEV_LOCATION_ENUM, int> m_items;
+};
+
+class DMSK_DIE_INFO;
+
+class DEV_DIE_INFO
+{
+public:
+    virtual ~DEV_DIE_INFO() = default;
+    virtual DMSK_DIE_INFO *dynamic_cast_to_DMSK_DIE_INFO() { return nullptr; }
+
+    bool is_data_loaded(DEV_DIE_INFO_TYPE_ENUM type) const { return (m_loaded & type) != 0; }
+    void load_data(DEV_DIE_INFO_TYPE_ENUM type);
+    void unload_data(DEV_DIE_INFO_TYPE_ENUM type);
+
+    // The number of instances of an element on the die, and the global id of one.
+    int has_element(const class DEV_ELEMENT_DESC *element) const;
+    uint32_t get_element_gid(const class DEV_ELEMENT_DESC *element, int instance) const;
+    // An item of the location of a location index or global id; -1 when absent.
+    int get_location_index_item(uint32_t location, DEV_LOCATION_ENUM item) const;
+    bool get_location_item(uint32_t location, DEV_LOCATION &out) const;
+    bool is_global_id_enabled(uint32_t global_id) const { return m_disabled.count(global_id) == 0; }
+
+    // Host side.
+    void set_loaded(DEV_DIE_INFO_TYPE_ENUM type, bool loaded);
+    void set_load_fails(DEV_DIE_INFO_TYPE_ENUM type, bool fails);   // load leaves it unloaded
+    void set_unload_fails(DEV_DIE_INFO_TYPE_ENUM type, bool fails); // unload leaves it loaded
+    int get_load_count(DEV_DIE_INFO_TYPE_ENUM type) const;
+    int get_unload_count(DEV_DIE_INFO_TYPE_ENUM type) const;
+    void add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id);
+    void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations[location] = items; }
+    void set_global_id_enabled(uint32_t global_id, bool enabled);
+
+private:
+    int m_loaded = 0;
+    int m_load_fails = 0;
+    int m_unload_fails = 0;
+    std::map<int, int> m_load_counts;
+    std::map<int, int> m_unload_counts;
+    std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> m_element_gids;
+    std::map<uint32_t, DEV_LOCATION> m_locations;
+    std::set<uint32_t> m_disabled;
+};
+
+struct DMSK_POINT
+{
+    int x = 0;
+    int y = 0;
+};
+
+class DMSK_CLOCK_REGION
+{
+public:
+    DMSK_CLOCK_REGION(DMSK_POINT lower_left, DMSK_POINT upper_right)
+        : m_lower_left(lower_left), m_upper_right(upper_right)
+    {
+    }
+    DMSK_POINT get_lower_left_corner() const { return m_lower_left; }
+    DMSK_POINT get_upper_right_corner() const { return m_upper_right; }
+
+private:
+    DMSK_POINT m_lower_left;
+    DMSK_POINT m_upper_right;
+};
+
+class DMSK_CLOCK_REGION_INFO
+{
+public:
+    // The regions of one list kind; empty when the kind has none.
+    const std::vector<DMSK_CLOCK_REGION> &get_clock_region_list(int kind) const;
+    void add_clock_region(int kind, const DMSK_CLOCK_REGION &region) { m_lists[kind].push_back(region); }
+
+private:
+    std::map<int, std::vector<DMSK_CLOCK_REGION>> m_lists;
+};
+
+class DMSK_PLACE_INFO
+{
+public:
+    // Null when the die has no clock-region information.
+    const DMSK_CLOCK_REGION_INFO *get_clock_region_info() const { return m_clock_regions.get(); }
+    DMSK_CLOCK_REGION_INFO *make_clock_region_info();
+
+private:
+    std::unique_ptr<DMSK_CLOCK_REGION_INFO> m_clock_regions;
+};
+
+class DMSK_ROUTE_INFO
+{
+};
+
+class DMSK_DIE_INFO : public DEV_DIE_INFO
+{
+public:
+    DMSK_DIE_INFO *dynamic_cast_to_DMSK_DIE_INFO() override { return this; }
+    DMSK_PLACE_INFO *get_place_info() { return &m_place_info; }
+    DMSK_ROUTE_INFO *get_route_info() { return &m_route_info; }
+
+private:
+    DMSK_PLACE_INFO m_place_info;
+    DMSK_ROUTE_INFO m_route_info;
+};
+
+// ---- pads and packages --------------------------------------------------------
+
+class DEV_PAD : public DEV_DATA_RECORD
+{
+public:
+    explicit DEV_PAD(uint32_t id) : m_id(id) {}
+    uint32_t get_id() const { return m_id; }
+
+private:
+    uint32_t m_id;
+};
+
+class DEV_PAD_INFO : public DEV_DATA_RECORD
+{
+public:
+    int get_number_of_pads() const { return static_cast<int>(m_pads.size()); }
+    const DEV_PAD *get_pad(int index) const;
+    // The pad at a die location, or null; all bits set in or out mean none.
+    const DEV_PAD *get_pad_by_global_id(uint32_t global_id) const;
+    uint32_t get_pad_id_by_global_id(uint32_t global_id) const;
+
+    // Host side.
+    DEV_PAD *add_pad(uint32_t global_id);
+
+private:
+    std::vector<std::unique_ptr<DEV_PAD>> m_pads;
+    std::map<uint32_t, DEV_PAD *> m_by_global_id;
+};
+
+class DEV_PKG_INFO : public DEV_DATA_RECORD
+{
+public:
+    int get_number_of_pins() const { return static_cast<int>(m_pins.size()); }
+    const std::vector<uint32_t> &get_list_of_pad_ids(uint32_t pin) const;
+    uint32_t get_pin_id_by_string(const std::string &name) const;
+    bool is_valid_pin_bool_enum(uint32_t pin, int item) const;
+    bool get_pin_bool_data(uint32_t pin, int item) const;
+    bool is_valid_pin_int_enum(uint32_t pin, int item) const;
+    int get_pin_int_data(uint32_t pin, int item) const;
+    bool is_valid_pin_string_enum(uint32_t pin, int item) const;
+    std::string get_pin_string_data(uint32_t pin, int item) const;
+    bool is_valid_pin_vec_int_enum(uint32_t pin, int item) const;
+    std::vector<int> get_pin_vec_int_data(uint32_t pin, int item) const;
+
+    // Host side: a pin named by string item 0, with the pads bonded to it.
+    uint32_t add_pin(const std::string &name, std::vector<uint32_t> pad_ids);
+    DEV_DATA_RECORD *get_pin_record(uint32_t pin);
+
+private:
+    struct PIN
+    {
+        DEV_DATA_RECORD data;
+        std::vector<uint32_t> pad_ids;
+    };
+    const PIN *find_pin(uint32_t pin) const;
+    std::vector<PIN> m_pins;
+    std::map<std::string, uint32_t> m_by_name;
+};
+
+// ---- the device and the device manager ---------------------------------------
+
+class DEV_DEVICE
+{
+public:
+    DEV_DEVICE();
+    ~DEV_DEVICE();
+    const DEV_BASIC_INFO *get_basic_info() const { return m_basic_info.get(); }
+    DEV_DIE_INFO *get_die_info() const { return m_die_info.get(); }
+    const DEV_PAD_INFO *get_pad_info() const { return m_pad_info.get(); }
+    const DEV_PKG_INFO *get_pkg_info() const { return m_pkg_info.get(); }
+
+    // Host side.
+    DEV_BASIC_INFO *edit_basic_info() { return m_basic_info.get(); }
+    void set_basic_info(std::unique_ptr<DEV_BASIC_INFO> info) { m_basic_info = std::move(info); }
+    // Gives the device die information (the die-database view when dmsk is
+    // true) or, with none, takes it away.
+    DEV_DIE_INFO *make_die_info(bool dmsk);
+    void remove_die_info() { m_die_info.reset(); }
+    DEV_PAD_INFO *edit_pad_info() { return m_pad_info.get(); }
+    DEV_PKG_INFO *edit_pkg_info() { return m_pkg_info.get(); }
+
+private:
+    std::unique_ptr<DEV_BASIC_INFO> m_basic_info;
+    std::unique_ptr<DEV_DIE_INFO> m_die_info;
+    std::unique_ptr<DEV_PAD_INFO> m_pad_info;
+    std::unique_ptr<DEV_PKG_INFO> m_pkg_info;
+};
+
+class DMGR_UTILITY
+{
+public:
+    // The design's current device, or null when the design has none.
+    static DEV_DEVICE *get_current_device();
+};

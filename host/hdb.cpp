@@ -1,0 +1,118 @@
+#include "host/hdb.h"
+
+#include "host/host_model.h"
+
+HDB_OPTION *HDB_OPTION_INTERFACE::get_option(ACF_VARIABLE_TYPE_ENUM variable) const
+{
+    auto it = m_options.find(variable);
+    return it == m_options.end() ? nullptr : it->second.get();
+}
+
+void HDB_OPTION_INTERFACE::set_option(ACF_VARIABLE_TYPE_ENUM variable,
+                                      std::unique_ptr<HDB_OPTION> option)
+{
+    m_options[variable] = std::move(option);
+}
+
+template <typename OPTION>
+static const OPTION *typed_option(const HDB_OPTION_INTERFACE *options,
+                                  ACF_VARIABLE_TYPE_ENUM variable)
+{
+    return options ? dynamic_cast<const OPTION *>(options->get_option(variable)) : nullptr;
+}
+
+const HDB_BOOL_OPTION *HDB_BOOL_OPTION::get_bool_option(const HDB_OPTION_INTERFACE *options,
+                                                        ACF_VARIABLE_TYPE_ENUM variable)
+{
+    return typed_option<HDB_BOOL_OPTION>(options, variable);
+}
+
+const HDB_INT_OPTION *HDB_INT_OPTION::get_int_option(const HDB_OPTION_INTERFACE *options,
+                                                     ACF_VARIABLE_TYPE_ENUM variable)
+{
+    return typed_option<HDB_INT_OPTION>(options, variable);
+}
+
+const HDB_ENUM_OPTION *HDB_ENUM_OPTION::get_enum_option(const HDB_OPTION_INTERFACE *options,
+                                                        ACF_VARIABLE_TYPE_ENUM variable)
+{
+    return typed_option<HDB_ENUM_OPTION>(options, variable);
+}
+
+const HDB_STRING_OPTION *
+HDB_STRING_OPTION::get_string_option(const HDB_OPTION_INTERFACE *options,
+                                     ACF_VARIABLE_TYPE_ENUM variable)
+{
+    return typed_option<HDB_STRING_OPTION>(options, variable);
+}
+
+void HDB_INSTANCE_NAME::get_short_hpath(std::string &out, HDB_HPATH_FORMAT_TYPE format) const
+{
+    if (format == HDB_HPATH_FORMAT_SHORT)
+    {
+        size_t bar = m_path.rfind('|');
+        out = bar == std::string::npos ? m_path : m_path.substr(bar + 1);
+    }
+    else
+        out = m_path;
+}
+
+std::string HDB_INSTANCE_NAME::get_hierarchy_path() const
+{
+    size_t bar = m_path.rfind('|');
+    return bar == std::string::npos ? std::string() : m_path.substr(0, bar);
+}
+
+uint32_t HDB_NAME_MGR::get_iname_id(const std::string &name) { return intern(name)->get_id(); }
+
+HDB_INSTANCE_NAME *HDB_NAME_MGR::get_iname(uint32_t id)
+{
+    HOST_NAME_TABLE &names = host_model().names;
+    if (id == 0 || id > names.by_id.size())
+        return nullptr;
+    return names.by_id[id - 1].get();
+}
+
+HDB_INSTANCE_NAME *HDB_NAME_MGR::intern(const std::string &name)
+{
+    HOST_NAME_TABLE &names = host_model().names;
+    auto it = names.by_text.find(name);
+    if (it != names.by_text.end())
+        return it->second;
+    uint32_t id = static_cast<uint32_t>(names.by_id.size() + 1);
+    names.by_id.push_back(std::make_unique<HDB_INSTANCE_NAME>(id, name));
+    HDB_INSTANCE_NAME *created = names.by_id.back().get();
+    names.by_text.emplace(name, created);
+    return created;
+}
+
+HDB_SECTION *HDB_SECTION::find_section(int kind) const
+{
+    for (const std::unique_ptr<HDB_SECTION> &section : m_sections)
+        if (section->get_kind() == kind)
+            return section.get();
+    return nullptr;
+}
+
+HDB_SECTION *HDB_SECTION::add_section(int kind, const std::string &name)
+{
+    m_sections.push_back(std::make_unique<HDB_SECTION>(kind, name));
+    return m_sections.back().get();
+}
+
+HDB_SECTION *HDB_CMP_ACTION_PT_INSTANCE::find_chip(const std::string &chip_name) const
+{
+    for (const std::unique_ptr<HDB_SECTION> &chip : m_chips)
+        if (chip->get_name() == chip_name)
+            return chip.get();
+    return nullptr;
+}
+
+HDB_SECTION *HDB_CMP_ACTION_PT_INSTANCE::add_chip(const std::string &chip_name)
+{
+    HDB_SECTION *existing = find_chip(chip_name);
+    if (existing)
+        return existing;
+    m_chips.push_back(std::make_unique<HDB_SECTION>(0, chip_name));
+    return m_chips.back().get();
+}

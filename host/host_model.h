@@ -1,0 +1,68 @@
+// The one owner of everything the platform's process-wide accessors reach:
+// the facade, the report, the chip entry with its netlists, the current
+// device, the family and part tables, the name registry, the log database
+// and the smaller services' data. host_reset() starts a fresh model.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/cdb.h"
+#include "host/cmp_facade.h"
+#include "host/dev.h"
+#include "host/hdb.h"
+#include "host/logdb.h"
+#include "host/rdb.h"
+
+struct HOST_NAME_TABLE
+{
+    std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> by_id;
+    std::unordered_map<std::string, HDB_INSTANCE_NAME *> by_text;
+};
+
+struct HOST_IDB_DATA
+{
+    bool available = false;
+    std::map<std::pair<int, int>, int> global_data;
+    std::map<std::tuple<uint32_t, int, int>, int> atom_data;
+};
+
+struct HOST_MODEL
+{
+    // Names come first so that they outlive the report cells that point at them.
+    HOST_NAME_TABLE names;
+    std::map<DEV_FAMILY_ENUM, HOST_FAMILY> families;
+    std::map<DEV_PART_ENUM, HOST_PART> parts;
+    std::map<std::pair<std::string, int>, std::string> enum_texts;
+
+    std::unique_ptr<DEV_DEVICE> current_device;
+    std::unique_ptr<CDB_CHIP_DB_ENTRY> chip;
+    std::unique_ptr<CDB_DB_ENTRIES> db_entries;
+    std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> action_pt;
+    std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> cap_instance;
+    std::unique_ptr<RDB_REPORT> report;
+    std::unique_ptr<CMP_FACADE> facade;
+
+    LOGDB_DATABASE log_database;
+    HOST_IDB_DATA idb;
+    bool fastloom_enabled = false;
+    bool advanced_io_analysis = false;
+    std::string output_directory = ".";
+    std::vector<std::string> files_read;
+};
+
+HOST_MODEL &host_model();
+
+// Replaces the model with a fresh one, and clears the configuration
+// variables, the recorded messages and the profile log. The fresh model has
+// a report, a facade, an action point and compile-action instance leading to
+// one chip entry, and a current device with nothing in it.
+void host_reset();
+
+// Files the run read (the design file); the vorpel library reports them.
+const std::vector<std::string> &host_get_files_read();

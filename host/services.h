@@ -1,0 +1,50 @@
+// Smaller compiler services: the Fitter's global data store, the project
+// toolkit's Fastloom state, signal-integrity switches, and the texts of
+// atom and device enumerations. All answer from the host model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---- Fitter global data store ----------------------------------------------
+
+struct IDB_FIELD
+{
+    int group;
+    int number;
+};
+
+class IDB_DATABASE
+{
+public:
+    // The store, or null when the Fitter left none.
+    static IDB_DATABASE *get_instance();
+    bool get_global_data(IDB_FIELD field, int &value) const;
+    bool get_data(uint32_t atom_id, IDB_FIELD field, int &value) const;
+};
+
+// ---- project toolkit ----------------------------------------------------------
+
+class ZTK_FL_STATE_MANAGER
+{
+public:
+    static bool is_fastloom_enabled();
+};
+
+// ---- signal integrity -----------------------------------------------------
+
+class SIN_VALUE_UTILS
+{
+public:
+    static bool is_advanced_io_analysis_enabled(int access_method, bool a, bool b, int family);
+};
+
+// ---- enumeration texts --------------------------------------------------------
+
+// The user text of a value of a named atom enumeration type (for example
+// "CDB_PLL_TYPE_ENUM"); the value's number as text when the design gives none.
+std::string astr_get_user_string(const char *enum_type, int value);
+// The user and debug texts of a device enumeration (domain "voltage",
+// "io_standard", "part", ...), with the same fallback.
+std::string dstr_get_user_string(const char *domain, int value);
+std::string dstr_get_debug_string(const char *domain, int value);
