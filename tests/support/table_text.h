@@ -1,0 +1,18 @@
+// Canonical text of report objects for the tests: a table is its title, one
+// line per row with cells joined by " | ", and "Footer: <text>" when it has a
+// footer. A padding change of the runner's readable report leaves it alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class RDB_OBJECT;
+class RDB_TABLE_OBJECT;
+class RDB_FOLDER_OBJECT;
+
+std::string table_text(const RDB_TABLE_OBJECT &table);
+// The cells of one row, in order.
+std::vector<std::string> row_texts(const RDB_TABLE_OBJECT &table, int row);
+// The folder's children as "name" lines, folders as "name/" with their own
+// children indented by two blanks.
+std::string folder_outline(const RDB_FOLDER_OBJECT &folder);
