@@ -1,6 +1,7 @@
 #include "host/cdb.h"
 
 #include <algorithm>
+#include <functional>
 
 static const char *const s_kind_names[] = {
 #define CDB_ATOM_KIND(name) #name,
@@ -35,22 +36,41 @@ CDB_ATOM_ITERM *CDB_ATOM_ITERM::get_next_fanout() const
 
 void CDB_ATOM_OTERM::connect(CDB_ATOM_ITERM *sink)
 {
+    if (!sink || sink->m_source == this)
+        return;
+    // A stale entry in the old source's list would break get_next_fanout.
+    if (sink->m_source)
+        sink->m_source->remove_from_fanout(sink);
     sink->m_source = this;
     sink->m_fanout_position = m_fanout.size();
     m_fanout.push_back(sink);
 }
 
+void CDB_ATOM_OTERM::remove_from_fanout(CDB_ATOM_ITERM *sink)
+{
+    size_t position = sink->m_fanout_position;
+    m_fanout.erase(m_fanout.begin() + static_cast<std::ptrdiff_t>(position));
+    for (size_t i = position; i < m_fanout.size(); ++i)
+        m_fanout[i]->m_fanout_position = i;
+    sink->m_source = nullptr;
+    sink->m_fanout_position = 0;
+}
+
+// Distinct atoms among the nodes of a list of input terms; sorting a copy
+// keeps the cost at n log n even for a clock net of a million fan-outs.
+static int count_distinct_nodes(std::vector<const CDB_ATOM_NODE *> &nodes)
+{
+    std::sort(nodes.begin(), nodes.end(), std::less<const CDB_ATOM_NODE *>());
+    return static_cast<int>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());
+}
+
 int CDB_ATOM_OTERM::get_number_of_fanout_nodes() const
 {
-    // Fan-out lists are short; a sorted copy counts the distinct atoms.
     std::vector<const CDB_ATOM_NODE *> nodes;
     nodes.reserve(m_fanout.size());
     for (const CDB_ATOM_ITERM *sink : m_fanout)
         nodes.push_back(sink->get_my_node());
-    std::sort(nodes.begin(), nodes.end(), [](const CDB_ATOM_NODE *a, const CDB_ATOM_NODE *b) {
-        return a->get_id() < b->get_id();
-    });
-    return static_cast<int>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());
+    return count_distinct_nodes(nodes);
 }
 
 bool cdb_is_connected(const CDB_ATOM_ITERM *iterm) { return iterm && iterm->is_connected(); }
@@ -103,10 +123,11 @@ CDB_ATOM_OTERM *CDB_ATOM_NODE::get_prf_oterm() const
 
 int CDB_ATOM_NODE::get_number_of_fanout_nodes() const
 {
-    int count = 0;
+    std::vector<const CDB_ATOM_NODE *> nodes;
     for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : m_oterms)
-        count += static_cast<int>(oterm->get_fanout().size());
-    return count;
+        for (const CDB_ATOM_ITERM *sink : oterm->get_fanout())
+            nodes.push_back(sink->get_my_node());
+    return count_distinct_nodes(nodes);
 }
 
 bool CDB_ATOM_NODE::has_registered_oterm() const
@@ -116,6 +137,35 @@ bool CDB_ATOM_NODE::has_registered_oterm() const
             return true;
     return false;
 }
+
+const std::vector<CDB_PTERM_LITERAL_USAGE> &CDB_PTERM_LIST::get_pterm(int index) const
+{
+    static const std::vector<CDB_PTERM_LITERAL_USAGE> s_none;
+    auto it = m_pterms.find(index);
+    return it == m_pterms.end() ? s_none : it->second;
+}
+
+const CDB_MACROCELL_INFO &CDB_ATOM_NODE::get_macrocell_info() const
+{
+    static const CDB_MACROCELL_INFO s_none;
+    return m_macrocell ? m_macrocell->info : s_none;
+}
+
+const CDB_PTERM_LIST &CDB_ATOM_NODE::get_pterm_list() const
+{
+    static const CDB_PTERM_LIST s_none;
+    return m_macrocell ? m_macrocell->pterms : s_none;
+}
+
+CDB_ATOM_NODE::MACROCELL_DATA &CDB_ATOM_NODE::edit_macrocell_data()
+{
+    if (!m_macrocell)
+        m_macrocell = std::make_unique<MACROCELL_DATA>();
+    return *m_macrocell;
+}
+
+CDB_MACROCELL_INFO &CDB_ATOM_NODE::edit_macrocell_info() { return edit_macrocell_data().info; }
+CDB_PTERM_LIST &CDB_ATOM_NODE::edit_pterm_list() { return edit_macrocell_data().pterms; }
 
 const HOST_ATTR_VALUE *CDB_ATOM_NODE::find_attribute(HOST_ATTR_KIND_ENUM kind, int attribute) const
 {

@@ -110,6 +110,9 @@ public:
         m_global_type = type;
     }
     void add_usage(DB_INPUT_PORT_TYPE port) { m_usages.insert(port); }
+    TIE_ENUM get_tie() const { return m_tie; }
+    TIE_ENUM get_logical_tie() const { return m_logical_tie; }
+    const std::set<DB_INPUT_PORT_TYPE> &get_usages() const { return m_usages; }
 
 private:
     friend class CDB_ATOM_OTERM;
@@ -165,15 +168,20 @@ public:
     const std::string &get_wysiwyg_port_name() const { return m_port_name; }
 
     // Host side.
-    void connect(CDB_ATOM_ITERM *sink); // appends the sink to the fan-out list
+    // Appends the sink to the fan-out list; a sink driven by another output
+    // term is first taken off that term's list. Null is ignored.
+    void connect(CDB_ATOM_ITERM *sink);
     void set_registered(bool registered) { m_registered = registered; }
     void set_global(bool global) { m_global = global; }
     void add_usage(DB_OUTPUT_PORT_TYPE port) { m_usages.insert(port); }
+    const std::set<DB_OUTPUT_PORT_TYPE> &get_usages() const { return m_usages; }
     void set_instance_name(const HDB_INSTANCE_NAME *name) { m_instance_name = name; }
     void set_literal_index(int index) { m_literal_index = index; }
     void set_wysiwyg_port_name(const std::string &name) { m_port_name = name; }
 
 private:
+    void remove_from_fanout(CDB_ATOM_ITERM *sink);
+
     CDB_ATOM_NODE *m_node;
     DB_OUTPUT_PORT_TYPE m_port_type;
     int m_index;
@@ -184,6 +192,54 @@ private:
     const HDB_INSTANCE_NAME *m_instance_name = nullptr;
     int m_literal_index = -1;
     std::string m_port_name;
+};
+
+// One literal of a product term: the input term it reads, or a tie to VCC or GND.
+class CDB_PTERM_LITERAL_USAGE
+{
+public:
+    CDB_PTERM_LITERAL_USAGE(CDB_ATOM_ITERM *iterm, bool vcc_or_gnd)
+        : m_iterm(iterm), m_vcc_or_gnd(vcc_or_gnd)
+    {
+    }
+    bool is_vcc_or_gnd() const { return m_vcc_or_gnd; }
+    CDB_ATOM_ITERM *get_iterm() const { return m_iterm; }
+
+private:
+    CDB_ATOM_ITERM *m_iterm;
+    bool m_vcc_or_gnd;
+};
+
+// The numbered product terms of a macrocell, each a list of literals in order.
+class CDB_PTERM_LIST
+{
+public:
+    // The literals of product term number index; empty when it has none.
+    const std::vector<CDB_PTERM_LITERAL_USAGE> &get_pterm(int index) const;
+
+    // Host side.
+    void add_literal(int index, const CDB_PTERM_LITERAL_USAGE &literal)
+    {
+        m_pterms[index].push_back(literal);
+    }
+
+private:
+    std::map<int, std::vector<CDB_PTERM_LITERAL_USAGE>> m_pterms;
+};
+
+// Macrocell control bits: which register controls come from product terms
+// (1 clock, 2 clear, 4 preset, 8 clock enable).
+class CDB_MACROCELL_INFO
+{
+public:
+    uint32_t get_pterm_control_bits() const { return m_pterm_control_bits; }
+    bool test_pterm_control(uint32_t bit) const { return (m_pterm_control_bits & bit) != 0; }
+
+    // Host side.
+    void set_pterm_control_bits(uint32_t bits) { m_pterm_control_bits = bits; }
+
+private:
+    uint32_t m_pterm_control_bits = 0;
 };
 
 class CDB_ATOM_NODE
@@ -235,9 +291,12 @@ public:
     const std::vector<std::unique_ptr<CDB_ATOM_OTERM>> &get_oterms() const { return m_oterms; }
     // The preferred output term: the one the design names, else the first.
     CDB_ATOM_OTERM *get_prf_oterm() const;
-    // Total fan-out count over every output term.
+    // The number of distinct atoms that any of its output terms drives.
     int get_number_of_fanout_nodes() const;
     bool has_registered_oterm() const;
+    // The macrocell record and the product terms; empty ones for atoms without them.
+    const CDB_MACROCELL_INFO &get_macrocell_info() const;
+    const CDB_PTERM_LIST &get_pterm_list() const;
 
     // Attributes, keyed by (kind, attribute number); null when absent.
     const HOST_ATTR_VALUE *find_attribute(HOST_ATTR_KIND_ENUM kind, int attribute) const;
@@ -260,8 +319,26 @@ public:
     void set_prf_oterm(CDB_ATOM_OTERM *oterm) { m_prf_oterm = oterm; }
     void set_attribute(HOST_ATTR_KIND_ENUM kind, int attribute, HOST_ATTR_VALUE value);
     void set_fact(const std::string &name, int64_t value) { m_facts[name] = value; }
+    // Read-only views for dumps.
+    const std::set<CDB_ATOM_BITS_ENUM> &get_legal_bits() const { return m_legal_bits; }
+    const std::set<CDB_ATOM_BITS_ENUM> &get_set_bits() const { return m_set_bits; }
+    uint32_t get_flags() const { return m_flags; }
+    const std::map<std::pair<int, int>, HOST_ATTR_VALUE> &get_attributes() const
+    {
+        return m_attributes;
+    }
+    const std::map<std::string, int64_t> &get_facts() const { return m_facts; }
+    CDB_MACROCELL_INFO &edit_macrocell_info();
+    CDB_PTERM_LIST &edit_pterm_list();
 
 private:
+    struct MACROCELL_DATA
+    {
+        CDB_MACROCELL_INFO info;
+        CDB_PTERM_LIST pterms;
+    };
+    MACROCELL_DATA &edit_macrocell_data();
+
     uint32_t m_id;
     int m_atom_type;
     DEV_ELEMENT_ENUM m_element_type = 0;
@@ -280,6 +357,7 @@ private:
     CDB_ATOM_OTERM *m_prf_oterm = nullptr;
     std::map<std::pair<int, int>, HOST_ATTR_VALUE> m_attributes;
     std::map<std::string, int64_t> m_facts;
+    std::unique_ptr<MACROCELL_DATA> m_macrocell; // only macrocells have one
 };
 
 // Null-safe connection test of an input term.
@@ -298,6 +376,7 @@ public:
     void clear_all_flags();
     int get_int_attribute(int key, int default_value) const;
     void set_int_attribute(int key, int value) { m_int_attributes[key] = value; }
+    const std::map<int, int> &get_int_attributes() const { return m_int_attributes; }
 
     // Host side.
     // Adds an atom; null when the id is already taken.
@@ -379,6 +458,9 @@ public:
     void set_chip(HDB_SECTION *section) { m_chip_section = section; }
     void set_switch(const std::string &name, bool value) { m_switches[name] = value; }
     void set_value(const std::string &name, int value) { m_values[name] = value; }
+    bool is_routed() const { return m_routed; }
+    const std::map<std::string, bool> &get_switches() const { return m_switches; }
+    const std::map<std::string, int> &get_values() const { return m_values; }
 
 private:
     std::unique_ptr<CDB_ATOM_NETLIST> m_atom_netlist;

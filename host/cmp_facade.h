@@ -49,6 +49,8 @@ public:
     void set_pin_file_output_disabled(bool value) { m_pin_file_disabled = value; }
     void set_hsadder_setting(const std::string &instance_name, int value) { m_hsadder[instance_name] = value; }
     void set_default_hsadder_setting(int value) { m_default_hsadder = value; }
+    const std::map<std::string, int> &get_hsadder_settings() const { return m_hsadder; }
+    int get_default_hsadder_setting() const { return m_default_hsadder; }
 
 private:
     RDB_REPORT *m_report = nullptr;

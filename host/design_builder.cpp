@@ -83,6 +83,18 @@ DESIGN_BUILDER &DESIGN_BUILDER::device_part(DEV_PART_ENUM part)
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::hsadder(const std::string &instance_name, int value)
+{
+    facade().set_hsadder_setting(instance_name, value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::hsadder_default(int value)
+{
+    facade().set_default_hsadder_setting(value);
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::no_action_point()
 {
     facade().set_action_pt_instance(nullptr);
@@ -136,7 +148,43 @@ HOST_PART &DESIGN_BUILDER::part(DEV_PART_ENUM number, const std::string &name,
     return entry;
 }
 
+static HOST_FAMILY &known_family(DEV_FAMILY_ENUM family)
+{
+    auto it = host_model().families.find(family);
+    if (it == host_model().families.end())
+        throw DESIGN_BUILDER_ERROR("no family " + std::to_string(family));
+    return it->second;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::family_trait(DEV_FAMILY_ENUM family, int trait)
+{
+    known_family(family).traits.insert(trait);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::bn_library_family(DEV_FAMILY_ENUM family,
+                                                  DEV_FAMILY_ENUM library_family)
+{
+    known_family(family).bn_library_family = library_family;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::part_trait(DEV_PART_ENUM part, int trait)
+{
+    auto it = model().parts.find(part);
+    if (it == model().parts.end())
+        throw DESIGN_BUILDER_ERROR("no part " + std::to_string(part));
+    it->second.traits.insert(trait);
+    return *this;
+}
+
 // ---- device ----
+
+DESIGN_BUILDER &DESIGN_BUILDER::device_family(DEV_FAMILY_ENUM family)
+{
+    basic_info().set_family_enum(family);
+    return *this;
+}
 
 DEV_ELEMENT_DESC &DESIGN_BUILDER::element(DEV_ELEMENT_ENUM element, int total_count)
 {
@@ -146,12 +194,60 @@ DEV_ELEMENT_DESC &DESIGN_BUILDER::element(DEV_ELEMENT_ENUM element, int total_co
     return *desc;
 }
 
+DEV_LOCATION_DESC &DESIGN_BUILDER::location_desc(DEV_LOCATION_ENUM location)
+{
+    return *basic_info().add_location(location);
+}
+
 DEV_DIE_INFO &DESIGN_BUILDER::die_info(bool dmsk)
 {
     DEV_DIE_INFO *die = device().get_die_info();
     if (!die || (dmsk && !die->dynamic_cast_to_DMSK_DIE_INFO()))
         die = device().make_die_info(dmsk);
     return *die;
+}
+
+DMSK_CLOCK_REGION_INFO &DESIGN_BUILDER::clock_region_info()
+{
+    DEV_DIE_INFO *die = device().get_die_info();
+    if (die && !die->dynamic_cast_to_DMSK_DIE_INFO())
+        throw DESIGN_BUILDER_ERROR("the die has no die-database view for clock regions");
+    DMSK_DIE_INFO *dmsk = die_info(true).dynamic_cast_to_DMSK_DIE_INFO();
+    return *dmsk->get_place_info()->make_clock_region_info();
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::clock_region(int kind, int x0, int y0, int x1, int y1)
+{
+    clock_region_info().add_clock_region(kind, DMSK_CLOCK_REGION({x0, y0}, {x1, y1}));
+    return *this;
+}
+
+DEV_PAD &DESIGN_BUILDER::pad(uint32_t global_id)
+{
+    DEV_PAD_INFO &pads = pad_info();
+    if (global_id != DEV_ILLEGAL_GLOBAL_ID && pads.get_pad_by_global_id(global_id))
+        throw DESIGN_BUILDER_ERROR("duplicate pad global id " + std::to_string(global_id));
+    return *pads.add_pad(global_id);
+}
+
+uint32_t DESIGN_BUILDER::pin(const std::string &name, std::vector<uint32_t> pad_ids)
+{
+    DEV_PKG_INFO &package = pkg_info();
+    if (package.get_pin_id_by_string(name) != DEV_ILLEGAL_PIN_ID)
+        throw DESIGN_BUILDER_ERROR("duplicate pin name \"" + name + "\"");
+    const int pad_count = pad_info().get_number_of_pads();
+    for (uint32_t pad_id : pad_ids)
+        if (pad_id >= static_cast<uint32_t>(pad_count))
+            throw DESIGN_BUILDER_ERROR("no pad with id " + std::to_string(pad_id));
+    return package.add_pin(name, std::move(pad_ids));
+}
+
+DEV_DATA_RECORD &DESIGN_BUILDER::pin_record(uint32_t pin)
+{
+    DEV_DATA_RECORD *record = pkg_info().get_pin_record(pin);
+    if (!record)
+        throw DESIGN_BUILDER_ERROR("no pin with id " + std::to_string(pin));
+    return *record;
 }
 
 // ---- netlist ----
@@ -246,6 +342,49 @@ DESIGN_BUILDER &DESIGN_BUILDER::attribute_text(uint32_t id, int attribute, const
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::attribute_numbers(uint32_t id, HOST_ATTR_KIND_ENUM kind,
+                                                  int attribute, std::vector<int64_t> values)
+{
+    HOST_ATTR_VALUE stored;
+    stored.numbers = std::move(values);
+    find_atom(id).set_attribute(kind, attribute, std::move(stored));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::bit(uint32_t id, CDB_ATOM_BITS_ENUM bit, bool value)
+{
+    find_atom(id).set_bit(bit, value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::fact(uint32_t id, const std::string &name, int64_t value)
+{
+    find_atom(id).set_fact(name, value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port,
+                                                 int index)
+{
+    CDB_ATOM_OTERM &oterm = output(id, port, index);
+    find_atom(id).set_prf_oterm(&oterm);
+    return *this;
+}
+
+// ---- routing ----
+
+DESIGN_BUILDER &DESIGN_BUILDER::route_node(uint32_t global_id, int index)
+{
+    chip().get_re_netlist()->add_node(global_id, index);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::routed(bool value)
+{
+    chip().set_routed(value);
+    return *this;
+}
+
 // ---- services ----
 
 DESIGN_BUILDER &DESIGN_BUILDER::cfg(const std::string &name, const std::string &value)
@@ -271,6 +410,18 @@ DESIGN_BUILDER &DESIGN_BUILDER::idb_atom(uint32_t atom_id, int group, int number
 {
     model().idb.available = true;
     model().idb.atom_data[std::make_tuple(atom_id, group, number)] = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::idb_available(bool value)
+{
+    model().idb.available = value;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::log_database_available(bool value)
+{
+    model().log_database.set_available(value);
     return *this;
 }
 

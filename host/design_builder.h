@@ -40,6 +40,9 @@ public:
     DESIGN_BUILDER &fit_result_reused(bool value = true);
     DESIGN_BUILDER &pin_file_disabled(bool value = true);
     DESIGN_BUILDER &device_part(DEV_PART_ENUM part);
+    // Adder settings by instance name, and the setting of every other instance.
+    DESIGN_BUILDER &hsadder(const std::string &instance_name, int value);
+    DESIGN_BUILDER &hsadder_default(int value);
     // Take away what a fresh model has, to build the designs that lack it.
     DESIGN_BUILDER &no_action_point();
     DESIGN_BUILDER &no_cap_instance();
@@ -51,14 +54,30 @@ public:
     HOST_FAMILY &family(DEV_FAMILY_ENUM number, const std::string &name, bool new_ddb_support,
                         std::initializer_list<int> traits = {});
     HOST_PART &part(DEV_PART_ENUM number, const std::string &name, DEV_FAMILY_ENUM family);
+    // These three need the family or part to be known.
+    DESIGN_BUILDER &family_trait(DEV_FAMILY_ENUM family, int trait);
+    DESIGN_BUILDER &bn_library_family(DEV_FAMILY_ENUM family, DEV_FAMILY_ENUM library_family);
+    DESIGN_BUILDER &part_trait(DEV_PART_ENUM part, int trait);
 
     // ---- device ----
     DEV_BASIC_INFO &basic_info() const { return *device().edit_basic_info(); }
+    // The device's own family (the basic information's family).
+    DESIGN_BUILDER &device_family(DEV_FAMILY_ENUM family);
     DEV_ELEMENT_DESC &element(DEV_ELEMENT_ENUM element, int total_count = -1);
+    DEV_LOCATION_DESC &location_desc(DEV_LOCATION_ENUM location);
     // The device's die information, made on first call (dmsk: the die-database view).
     DEV_DIE_INFO &die_info(bool dmsk = true);
     DEV_PAD_INFO &pad_info() const { return *device().edit_pad_info(); }
     DEV_PKG_INFO &pkg_info() const { return *device().edit_pkg_info(); }
+    // The die-database view's clock-region information, made on first call
+    // (with the die when there is none; a die without that view is misuse).
+    DMSK_CLOCK_REGION_INFO &clock_region_info();
+    DESIGN_BUILDER &clock_region(int kind, int x0, int y0, int x1, int y1);
+    // A pad at a die global id (none: DEV_ILLEGAL_GLOBAL_ID); pad ids count from 0.
+    DEV_PAD &pad(uint32_t global_id = DEV_ILLEGAL_GLOBAL_ID);
+    // A package pin bonded to existing pads; names are unique. Returns the pin id.
+    uint32_t pin(const std::string &name, std::vector<uint32_t> pad_ids = {});
+    DEV_DATA_RECORD &pin_record(uint32_t pin);
 
     // ---- netlist ----
     CDB_ATOM_NODE &atom(uint32_t id, int atom_type, std::initializer_list<const char *> kinds = {});
@@ -75,12 +94,28 @@ public:
                             uint32_t to_id, DB_INPUT_PORT_TYPE to_port, int to_index);
     DESIGN_BUILDER &attribute(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute, int64_t value);
     DESIGN_BUILDER &attribute_text(uint32_t id, int attribute, const std::string &text);
+    // Indexed-integer and bit-vector attributes.
+    DESIGN_BUILDER &attribute_numbers(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute,
+                                      std::vector<int64_t> values);
+    // Makes the bit legal for the atom, and sets or clears it.
+    DESIGN_BUILDER &bit(uint32_t id, CDB_ATOM_BITS_ENUM bit, bool value = true);
+    DESIGN_BUILDER &fact(uint32_t id, const std::string &name, int64_t value);
+    // Names the atom's preferred output term, made when absent.
+    DESIGN_BUILDER &preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
+    // ---- routing ----
+    DESIGN_BUILDER &route_node(uint32_t global_id, int index);
+    // Marks the chip as routed even without routing nodes.
+    DESIGN_BUILDER &routed(bool value = true);
 
     // ---- services ----
     DESIGN_BUILDER &cfg(const std::string &name, const std::string &value);
     DESIGN_BUILDER &log_entry(LOGDB_ENTRY_KIND kind, std::vector<std::string> fields);
     DESIGN_BUILDER &idb_global(int group, int number, int value);
     DESIGN_BUILDER &idb_atom(uint32_t atom_id, int group, int number, int value);
+    // Whether the Fitter left a global data store (the two above make it available).
+    DESIGN_BUILDER &idb_available(bool value = true);
+    // False makes the log database impossible to open.
+    DESIGN_BUILDER &log_database_available(bool value = true);
     DESIGN_BUILDER &enum_text(const std::string &domain, int value, const std::string &text);
     DESIGN_BUILDER &fastloom(bool value = true);
     DESIGN_BUILDER &advanced_io_analysis(bool value = true);

@@ -93,17 +93,24 @@ std::string DEV_PART_MANAGER::get_name_of(DEV_PART_ENUM part) const
     return entry ? entry->name : std::string();
 }
 
+static const std::pair<const DEV_PART_ENUM, HOST_PART> *find_part_by_name(const std::string &name)
+{
+    for (const auto &entry : host_model().parts)
+        if (entry.second.name == name)
+            return &entry;
+    return nullptr;
+}
+
+// Asked by name, not by a non-zero result: a catalogue may number a part 0.
 bool DEV_PART_MANAGER::exists_part_enum_by_string(const std::string &name)
 {
-    return get_part_enum_by_string(name) != 0;
+    return find_part_by_name(name) != nullptr;
 }
 
 DEV_PART_ENUM DEV_PART_MANAGER::get_part_enum_by_string(const std::string &name)
 {
-    for (const auto &entry : host_model().parts)
-        if (entry.second.name == name)
-            return entry.first;
-    return 0;
+    const auto *entry = find_part_by_name(name);
+    return entry ? entry->first : 0;
 }
 
 // ---- basic information ------------------------------------------------------
@@ -137,6 +144,15 @@ DEV_LOCATION_DESC *DEV_BASIC_INFO::add_location(DEV_LOCATION_ENUM location)
     if (!slot)
         slot = std::make_unique<DEV_LOCATION_DESC>(location);
     return slot.get();
+}
+
+std::vector<DEV_LOCATION_ENUM> DEV_BASIC_INFO::get_location_kinds() const
+{
+    std::vector<DEV_LOCATION_ENUM> kinds;
+    kinds.reserve(m_locations.size());
+    for (const auto &entry : m_locations)
+        kinds.push_back(entry.first);
+    return kinds;
 }
 
 // ---- die information --------------------------------------------------------

@@ -59,6 +59,12 @@ public:
     void set_string_data(int item, const std::string &value) { m_strings[item] = value; }
     void set_2d_int_data(int item, std::vector<std::vector<int>> rows) { m_tables[item] = std::move(rows); }
     void set_vec_int_data(int item, std::vector<int> values) { m_vectors[item] = std::move(values); }
+    // Read-only views for dumps.
+    const std::map<int, bool> &get_bools() const { return m_bools; }
+    const std::map<int, int> &get_ints() const { return m_ints; }
+    const std::map<int, std::string> &get_strings() const { return m_strings; }
+    const std::map<int, std::vector<std::vector<int>>> &get_tables() const { return m_tables; }
+    const std::map<int, std::vector<int>> &get_vectors() const { return m_vectors; }
 
 private:
     std::map<int, bool> m_bools;
@@ -147,6 +153,8 @@ public:
     void set_family_enum(DEV_FAMILY_ENUM family) { m_family = family; }
     DEV_ELEMENT_DESC *add_element(DEV_ELEMENT_ENUM element);
     DEV_LOCATION_DESC *add_location(DEV_LOCATION_ENUM location);
+    // The location kinds described, in ascending order.
+    std::vector<DEV_LOCATION_ENUM> get_location_kinds() const;
 
 private:
     DEV_PART_ENUM m_part = 0;
@@ -200,6 +208,15 @@ public:
     void add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id);
     void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations[location] = items; }
     void set_global_id_enabled(uint32_t global_id, bool enabled);
+    // Read-only views for dumps.
+    int get_load_fails() const { return m_load_fails; }
+    int get_unload_fails() const { return m_unload_fails; }
+    const std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> &get_element_instances() const
+    {
+        return m_element_gids;
+    }
+    const std::map<uint32_t, DEV_LOCATION> &get_locations() const { return m_locations; }
+    const std::set<uint32_t> &get_disabled_global_ids() const { return m_disabled; }
 
 private:
     int m_loaded = 0;
@@ -239,6 +256,10 @@ public:
     // The regions of one list kind; empty when the kind has none.
     const std::vector<DMSK_CLOCK_REGION> &get_clock_region_list(int kind) const;
     void add_clock_region(int kind, const DMSK_CLOCK_REGION &region) { m_lists[kind].push_back(region); }
+    const std::map<int, std::vector<DMSK_CLOCK_REGION>> &get_clock_region_lists() const
+    {
+        return m_lists;
+    }
 
 private:
     std::map<int, std::vector<DMSK_CLOCK_REGION>> m_lists;
@@ -294,6 +315,7 @@ public:
 
     // Host side.
     DEV_PAD *add_pad(uint32_t global_id);
+    const std::map<uint32_t, DEV_PAD *> &get_pads_by_global_id() const { return m_by_global_id; }
 
 private:
     std::vector<std::unique_ptr<DEV_PAD>> m_pads;
@@ -318,6 +340,11 @@ public:
     // Host side: a pin named by string item 0, with the pads bonded to it.
     uint32_t add_pin(const std::string &name, std::vector<uint32_t> pad_ids);
     DEV_DATA_RECORD *get_pin_record(uint32_t pin);
+    const DEV_DATA_RECORD *get_pin_record(uint32_t pin) const
+    {
+        const PIN *entry = find_pin(pin);
+        return entry ? &entry->data : nullptr;
+    }
 
 private:
     struct PIN

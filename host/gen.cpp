@@ -64,13 +64,23 @@ void GEN_PROFILE_BINS::close(const char *name)
     profile_events().push_back({HOST_BIN_CLOSE, "", name, host_time_seconds()});
 }
 
-GEN_STOPWATCH::GEN_STOPWATCH(bool start_now, int) : m_start(start_now ? host_time_seconds() : 0) {}
+GEN_STOPWATCH::GEN_STOPWATCH(bool start_now, int)
+{
+    if (start_now)
+        start();
+}
 
-void GEN_STOPWATCH::start() { m_start = host_time_seconds(); }
+void GEN_STOPWATCH::start()
+{
+    m_start = host_time_seconds();
+    m_started = true;
+}
 
 std::string GEN_STOPWATCH::lap(int)
 {
-    int64_t elapsed = host_time_seconds() - m_start;
+    int64_t elapsed = m_started ? host_time_seconds() - m_start : 0;
+    if (elapsed < 0)
+        elapsed = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(elapsed / 3600),
                   static_cast<long long>(elapsed / 60 % 60), static_cast<long long>(elapsed % 60));
@@ -102,6 +112,8 @@ int gen_stricmp(const char *left, const char *right)
 
 int gen_ilexcmp(const char *left, const char *right)
 {
+    left = left ? left : "";
+    right = right ? right : "";
     while (*left && *right)
     {
         if (std::isdigit(static_cast<unsigned char>(*left)) &&

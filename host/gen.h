@@ -57,7 +57,9 @@ public:
     static void close(const char *name);
 };
 
-// Elapsed-time texts; the lap text comes from the injectable clock.
+// Elapsed-time texts from the injectable clock: lap gives "HH:MM:SS" of the
+// whole seconds since start ("00:00:00" before start, or when the clock went
+// back).
 class GEN_STOPWATCH
 {
 public:
@@ -66,14 +68,21 @@ public:
     std::string lap(int precision);
 
 private:
-    int64_t m_start;
+    int64_t m_start = 0;
+    bool m_started = false;
 };
 
 // ---- texts ----------------------------------------------------------------
 std::string gen_itoa(long long value, int base = 10);
 int gen_stricmp(const char *left, const char *right);
-// Case-insensitive comparison that orders runs of digits by their numeric
-// value ("A2" before "A10"); other characters compare by their upper-case code.
+// Order of pin and part names, negative, zero or positive as strcmp. Letters
+// compare without regard to case. Where both texts have a run of decimal
+// digits at the same place, the runs compare by numeric value, of any length
+// and ignoring leading zeros: "A2" < "A10" < "B1", and "A01" equals "A1". Any
+// other character, a digit met by a non-digit included, compares by its
+// upper-case character code, so "A-1" < "A1" < "AB" < "A_". A text that is
+// the start of the other comes first. Texts that differ only in case or in
+// leading zeros compare equal.
 int gen_ilexcmp(const char *left, const char *right);
 std::string gen_toupper(const std::string &text);
 std::string gen_get_legal_text(const char *prefix);

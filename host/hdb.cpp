@@ -48,22 +48,15 @@ HDB_STRING_OPTION::get_string_option(const HDB_OPTION_INTERFACE *options,
 
 void HDB_INSTANCE_NAME::get_short_hpath(std::string &out, HDB_HPATH_FORMAT_TYPE format) const
 {
-    if (format == HDB_HPATH_FORMAT_SHORT)
-    {
-        size_t bar = m_path.rfind('|');
-        out = bar == std::string::npos ? m_path : m_path.substr(bar + 1);
-    }
-    else
-        out = m_path;
-}
-
-std::string HDB_INSTANCE_NAME::get_hierarchy_path() const
-{
-    size_t bar = m_path.rfind('|');
-    return bar == std::string::npos ? std::string() : m_path.substr(0, bar);
+    out = format == HDB_HPATH_FORMAT_FULL ? get_hierarchy_path() : m_path;
 }
 
 uint32_t HDB_NAME_MGR::get_iname_id(const std::string &name) { return intern(name)->get_id(); }
+
+uint32_t HDB_NAME_MGR::get_iname_id(const HDB_INSTANCE_NAME *name)
+{
+    return name ? name->get_id() : 0;
+}
 
 HDB_INSTANCE_NAME *HDB_NAME_MGR::get_iname(uint32_t id)
 {

@@ -111,7 +111,9 @@ enum HDB_HPATH_FORMAT_TYPE
 };
 
 // A hierarchical instance name, e.g. "top|sub|reg". The short path is the
-// name as written; the hierarchy path is the part before the last '|'.
+// name as written. The full hierarchy path is the same text unless the design
+// gives a longer form (with entity names, say); format 1 of get_short_hpath
+// writes that full path, format 0 the short path.
 class HDB_INSTANCE_NAME : public HDB_OPTION_INTERFACE
 {
 public:
@@ -119,7 +121,12 @@ public:
     uint32_t get_id() const { return m_id; }
     const std::string &get_short_hpath() const { return m_path; }
     void get_short_hpath(std::string &out, HDB_HPATH_FORMAT_TYPE format) const;
-    std::string get_hierarchy_path() const;
+    const std::string &get_hierarchy_path() const
+    {
+        return m_full_path.empty() ? m_path : m_full_path;
+    }
+    // Host side: the full hierarchy path, when it differs from the short one.
+    void set_hierarchy_path(const std::string &full_path) { m_full_path = full_path; }
     bool is_from_encrypted_file() const { return m_encrypted_file; }
     bool is_from_encrypted_dunmere_ip() const { return m_encrypted_ip; }
     void set_encrypted(bool from_file, bool from_ip)
@@ -131,6 +138,7 @@ public:
 private:
     uint32_t m_id;
     std::string m_path;
+    std::string m_full_path;
     bool m_encrypted_file = false;
     bool m_encrypted_ip = false;
 };
@@ -141,6 +149,8 @@ class HDB_NAME_MGR
 {
 public:
     static uint32_t get_iname_id(const std::string &name);
+    // The id of a name object; 0, which no name has, for none.
+    static uint32_t get_iname_id(const HDB_INSTANCE_NAME *name);
     static HDB_INSTANCE_NAME *get_iname(uint32_t id);
     // Host side: the name object of a text, made on first use.
     static HDB_INSTANCE_NAME *intern(const std::string &name);

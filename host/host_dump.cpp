@@ -1,0 +1,590 @@
+// Writes every fact of the host model as one text line. Texts are quoted with
+// JSON-style escapes so that each fact stays on its line; lists are written
+// in their model order and maps in key order, so the dump is deterministic.
+#include "host/host_dump.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "host/cfg.h"
+#include "host/host_model.h"
+#include "host/rdb.h"
+
+namespace
+{
+class DUMP_WRITER
+{
+public:
+    std::string take() { return std::move(m_text); }
+
+    void line(const std::string &text)
+    {
+        m_text += text;
+        m_text += '\n';
+    }
+
+    void write_model();
+
+private:
+    void write_facade();
+    void write_families_and_parts();
+    void write_record(const std::string &prefix, const DEV_DATA_RECORD &record);
+    void write_device(const DEV_DEVICE &device);
+    void write_die(const DEV_DIE_INFO &die);
+    void write_chip();
+    void write_atom(const CDB_ATOM_NODE &atom);
+    void write_names();
+    void write_services();
+    void write_folder(const std::string &place, const RDB_FOLDER_OBJECT &folder);
+    void write_report();
+
+    std::string m_text;
+};
+} // namespace
+
+static std::string quote(const std::string &text)
+{
+    std::string quoted = "\"";
+    for (unsigned char c : text)
+    {
+        if (c == '"' || c == '\\')
+        {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        }
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        }
+        else
+            quoted += static_cast<char>(c);
+    }
+    return quoted + "\"";
+}
+
+static std::string num(long long value) { return std::to_string(value); }
+static std::string flag(bool value) { return value ? "1" : "0"; }
+
+template <typename CONTAINER> static std::string list(const CONTAINER &values)
+{
+    std::string text = "[";
+    bool first = true;
+    for (const auto &value : values)
+    {
+        if (!first)
+            text += ',';
+        text += std::to_string(value);
+        first = false;
+    }
+    return text + "]";
+}
+
+static std::string table(const std::vector<std::vector<int>> &rows)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < rows.size(); ++i)
+        text += (i ? "," : "") + list(rows[i]);
+    return text + "]";
+}
+
+// The three die data types by name, in a fixed order.
+static std::string die_types(int mask)
+{
+    static const std::pair<int, const char *> s_types[] = {
+        {DEV_DIE_INFO_TYPE_GID_DATABASE, "gid"},
+        {DEV_DIE_INFO_TYPE_ROUTE, "route"},
+        {DEV_DIE_INFO_TYPE_PLACE, "place"},
+    };
+    std::string text = "[";
+    for (const auto &type : s_types)
+        if (mask & type.first)
+            text += std::string(text.size() > 1 ? "," : "") + type.second;
+    return text + "]";
+}
+
+static const char *tie_name(CDB_ATOM_ITERM::TIE_ENUM tie)
+{
+    switch (tie)
+    {
+    case CDB_ATOM_ITERM::TIE_NONE:
+        return "none";
+    case CDB_ATOM_ITERM::TIE_VCC:
+        return "vcc";
+    case CDB_ATOM_ITERM::TIE_GND:
+        return "gnd";
+    }
+    return "?";
+}
+
+static const char *attribute_kind_name(int kind)
+{
+    static const char *const s_names[HOST_ATTR_KIND_COUNT] = {
+        "bool", "enum", "int", "uint", "string", "time", "indexed_int", "bit_vector"};
+    return kind >= 0 && kind < HOST_ATTR_KIND_COUNT ? s_names[kind] : "?";
+}
+
+static std::string term_key(int port, int index) { return num(port) + "/" + num(index); }
+
+void DUMP_WRITER::write_model()
+{
+    HOST_MODEL &model = host_model();
+    line("model output_directory " + quote(model.output_directory));
+    for (const std::string &path : model.files_read)
+        line("model file_read " + quote(path));
+    write_facade();
+    write_families_and_parts();
+    if (model.current_device)
+        write_device(*model.current_device);
+    else
+        line("device none");
+    write_chip();
+    write_names();
+    write_services();
+    write_report();
+}
+
+void DUMP_WRITER::write_facade()
+{
+    const HOST_MODEL &model = host_model();
+    if (!model.facade)
+    {
+        line("facade none");
+        return;
+    }
+    const CMP_FACADE &facade = *model.facade;
+    const bool chip_entry = model.db_entries && model.db_entries->get_chip_db_entry() != nullptr;
+    line("facade report " + flag(facade.get_report() != nullptr) + " action_point " +
+         flag(facade.get_action_pt_instance() != nullptr) + " cap_instance " +
+         flag(facade.get_cap_instance() != nullptr) + " chip_entry " + flag(chip_entry));
+    line("facade base_family " + num(facade.get_base_device_family()) + " internal_family " +
+         num(facade.get_internal_device_family()) + " device_part " +
+         num(facade.get_device_part()));
+    line("facade preplace_only " + flag(facade.is_preplace_only()) + " fit_result_reused " +
+         flag(facade.is_fit_result_reused()) + " pin_file_disabled " +
+         flag(facade.is_pin_file_output_disabled()));
+    line("facade revision " + quote(facade.get_revision_name()));
+    line("facade output_file_path " + quote(facade.get_output_file_path().fullpath()));
+    line("facade hsadder_default " + num(facade.get_default_hsadder_setting()));
+    for (const auto &setting : facade.get_hsadder_settings())
+        line("facade hsadder " + quote(setting.first) + " " + num(setting.second));
+}
+
+void DUMP_WRITER::write_families_and_parts()
+{
+    const HOST_MODEL &model = host_model();
+    for (const auto &entry : model.families)
+    {
+        const HOST_FAMILY &family = entry.second;
+        const std::string prefix = "family " + num(entry.first);
+        line(prefix + " number " + num(family.family) + " name " + quote(family.name));
+        line(prefix + " new_ddb_support " + flag(family.new_ddb_support) +
+             " bn_library_family " + num(family.bn_library_family) + " traits " +
+             list(family.traits));
+    }
+    for (const auto &entry : model.parts)
+    {
+        const HOST_PART &part = entry.second;
+        const std::string prefix = "part " + num(entry.first);
+        line(prefix + " number " + num(part.part) + " name " + quote(part.name) + " family " +
+             num(part.family) + " traits " + list(part.traits));
+        write_record(prefix, part);
+    }
+    for (const auto &entry : model.enum_texts)
+        line("enum_text " + quote(entry.first.first) + " " + num(entry.first.second) + " " +
+             quote(entry.second));
+}
+
+void DUMP_WRITER::write_record(const std::string &prefix, const DEV_DATA_RECORD &record)
+{
+    for (const auto &item : record.get_bools())
+        line(prefix + " bool " + num(item.first) + " " + flag(item.second));
+    for (const auto &item : record.get_ints())
+        line(prefix + " int " + num(item.first) + " " + num(item.second));
+    for (const auto &item : record.get_strings())
+        line(prefix + " string " + num(item.first) + " " + quote(item.second));
+    for (const auto &item : record.get_tables())
+        line(prefix + " table " + num(item.first) + " " + table(item.second));
+    for (const auto &item : record.get_vectors())
+        line(prefix + " vector " + num(item.first) + " " + list(item.second));
+}
+
+void DUMP_WRITER::write_device(const DEV_DEVICE &device)
+{
+    line("device present");
+    if (const DEV_BASIC_INFO *basic = device.get_basic_info())
+    {
+        line("device basic_info part " + num(basic->get_part_enum()) + " family " +
+             num(basic->get_family_enum()));
+        write_record("device basic_info", *basic);
+        for (DEV_ELEMENT_ENUM number : basic->get_element_enums())
+        {
+            const DEV_ELEMENT_DESC *element = basic->get_element_by_enum(number);
+            const std::string prefix = "device element " + num(number);
+            line(prefix + " locations " + list(element->get_location_enums()));
+            write_record(prefix, *element);
+        }
+        for (DEV_LOCATION_ENUM kind : basic->get_location_kinds())
+        {
+            const std::string prefix = "device location_kind " + num(kind);
+            line(prefix);
+            write_record(prefix, *basic->get_location_by_enum(kind));
+        }
+    }
+    else
+        line("device basic_info none");
+
+    if (DEV_DIE_INFO *die = device.get_die_info())
+        write_die(*die);
+    else
+        line("device die none");
+
+    if (const DEV_PAD_INFO *pads = device.get_pad_info())
+    {
+        write_record("device pad_info", *pads);
+        std::vector<uint32_t> global_ids(static_cast<size_t>(pads->get_number_of_pads()),
+                                         DEV_ILLEGAL_GLOBAL_ID);
+        for (const auto &entry : pads->get_pads_by_global_id())
+            if (entry.second->get_id() < global_ids.size())
+                global_ids[entry.second->get_id()] = entry.first;
+        for (int i = 0; i < pads->get_number_of_pads(); ++i)
+        {
+            const DEV_PAD *pad = pads->get_pad(i);
+            const std::string prefix = "device pad " + num(i);
+            const uint32_t global_id = global_ids[static_cast<size_t>(i)];
+            line(prefix + " id " + num(pad->get_id()) + " global_id " +
+                 (global_id == DEV_ILLEGAL_GLOBAL_ID ? std::string("none") : num(global_id)));
+            write_record(prefix, *pad);
+        }
+    }
+    if (const DEV_PKG_INFO *package = device.get_pkg_info())
+    {
+        write_record("device package", *package);
+        for (int i = 0; i < package->get_number_of_pins(); ++i)
+        {
+            const uint32_t pin = static_cast<uint32_t>(i);
+            const std::string prefix = "device pin " + num(i);
+            line(prefix + " name " + quote(package->get_pin_string_data(pin, 0)) + " id " +
+                 num(package->get_pin_id_by_string(package->get_pin_string_data(pin, 0))) +
+                 " pads " + list(package->get_list_of_pad_ids(pin)));
+            write_record(prefix, *package->get_pin_record(pin));
+        }
+    }
+}
+
+void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
+{
+    DMSK_DIE_INFO *dmsk = const_cast<DEV_DIE_INFO &>(die).dynamic_cast_to_DMSK_DIE_INFO();
+    const int all_types =
+        DEV_DIE_INFO_TYPE_GID_DATABASE | DEV_DIE_INFO_TYPE_ROUTE | DEV_DIE_INFO_TYPE_PLACE;
+    int loaded = 0;
+    for (int type : {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE,
+                     DEV_DIE_INFO_TYPE_PLACE})
+        if (die.is_data_loaded(type))
+            loaded |= type;
+    line("device die dmsk " + flag(dmsk != nullptr));
+    line("device die loaded " + die_types(loaded) + " load_fails " +
+         die_types(die.get_load_fails() & all_types) + " unload_fails " +
+         die_types(die.get_unload_fails() & all_types));
+    line("device die load_counts " + num(die.get_load_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) +
+         "," + num(die.get_load_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
+         num(die.get_load_count(DEV_DIE_INFO_TYPE_PLACE)) + " unload_counts " +
+         num(die.get_unload_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) + "," +
+         num(die.get_unload_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
+         num(die.get_unload_count(DEV_DIE_INFO_TYPE_PLACE)));
+    for (const auto &entry : die.get_element_instances())
+        line("device die element " + num(entry.first) + " gids " + list(entry.second));
+    for (const auto &entry : die.get_locations())
+    {
+        std::string items;
+        for (const auto &item : entry.second.get_items())
+            items += " " + num(item.first) + "=" + num(item.second);
+        line("device die location " + num(entry.first) + " items" + items);
+    }
+    for (uint32_t global_id : die.get_disabled_global_ids())
+        line("device die disabled_gid " + num(global_id));
+    const DMSK_CLOCK_REGION_INFO *regions =
+        dmsk ? dmsk->get_place_info()->get_clock_region_info() : nullptr;
+    if (!regions)
+    {
+        line("device die clock_regions none");
+        return;
+    }
+    line("device die clock_regions present");
+    for (const auto &entry : regions->get_clock_region_lists())
+        for (const DMSK_CLOCK_REGION &region : entry.second)
+            line("device die clock_region " + num(entry.first) + " " +
+                 num(region.get_lower_left_corner().x) + " " +
+                 num(region.get_lower_left_corner().y) + " " +
+                 num(region.get_upper_right_corner().x) + " " +
+                 num(region.get_upper_right_corner().y));
+}
+
+void DUMP_WRITER::write_chip()
+{
+    const HOST_MODEL &model = host_model();
+    if (!model.chip)
+    {
+        line("chip none");
+        return;
+    }
+    CDB_CHIP_DB_ENTRY &chip = *model.chip;
+    line("chip device_name " + quote(chip.get_device_name()) + " routed " +
+         flag(chip.is_routed()) + " internal_family " +
+         num(chip.get_internal_family_view()->get_internal_family_enum()));
+    if (chip.get_chip())
+        line("chip section " + quote(chip.get_chip()->get_name()));
+    for (const auto &entry : chip.get_switches())
+        line("chip switch " + quote(entry.first) + " " + flag(entry.second));
+    for (const auto &entry : chip.get_values())
+        line("chip value " + quote(entry.first) + " " + num(entry.second));
+
+    const CDB_ATOM_NETLIST &netlist = *chip.get_atom_netlist();
+    line("netlist atoms " + num(static_cast<long long>(netlist.size())));
+    for (const auto &entry : netlist.get_int_attributes())
+        line("netlist int_attribute " + num(entry.first) + " " + num(entry.second));
+    for (const CDB_ATOM_NODE *atom : netlist.get_node_list())
+        if (atom)
+            write_atom(*atom);
+
+    int position = 0;
+    for (auto it = chip.get_re_netlist()->begin_node(); it != chip.get_re_netlist()->end_node();
+         ++it)
+        line("route_node " + num(position++) + " global_id " + num((*it)->get_global_id()) +
+             " index " + num((*it)->get_index()));
+}
+
+void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
+{
+    const std::string prefix = "atom " + num(atom.get_id());
+    line(prefix + " type " + num(atom.get_atom_type()) + " element_type " +
+         num(atom.get_element_type()) + " lcell_mode " + num(atom.get_lcell_mode()) +
+         " register_mode " + num(atom.get_lcell_register_mode()) + " flags " +
+         num(atom.get_flags()));
+    line(prefix + " location " +
+         (atom.get_location_index() == CDB_UNPLACED_LOCATION ? std::string("none")
+                                                             : num(atom.get_location_index())) +
+         " location_element " + num(atom.get_location_element()) + " lab " +
+         num(atom.get_lab_location()));
+    if (atom.get_instance_name())
+        line(prefix + " name " + quote(atom.get_instance_name()->get_short_hpath()));
+    std::string kinds;
+    for (int kind = 0; kind < CDB_ATOM_KIND_COUNT; ++kind)
+        if (atom.is_kind(static_cast<CDB_ATOM_KIND_ENUM>(kind)))
+            kinds += std::string(" ") + cdb_atom_kind_name(static_cast<CDB_ATOM_KIND_ENUM>(kind));
+    if (!kinds.empty())
+        line(prefix + " kinds" + kinds);
+    if (!atom.get_legal_bits().empty())
+        line(prefix + " bits legal " + list(atom.get_legal_bits()) + " set " +
+             list(atom.get_set_bits()));
+    for (const auto &entry : atom.get_attributes())
+    {
+        const HOST_ATTR_VALUE &value = entry.second;
+        std::string shown;
+        switch (entry.first.first)
+        {
+        case HOST_ATTR_STRING:
+            shown = quote(value.text);
+            break;
+        case HOST_ATTR_INDEXED_INT:
+        case HOST_ATTR_BIT_VECTOR:
+            shown = list(value.numbers);
+            break;
+        default:
+            shown = num(value.number);
+            break;
+        }
+        line(prefix + " attribute " + attribute_kind_name(entry.first.first) + " " +
+             num(entry.first.second) + " " + shown);
+    }
+    for (const auto &entry : atom.get_facts())
+        line(prefix + " fact " + quote(entry.first) + " " + num(entry.second));
+    if (atom.get_macrocell_info().get_pterm_control_bits() != 0)
+        line(prefix + " pterm_control_bits " +
+             num(atom.get_macrocell_info().get_pterm_control_bits()));
+
+    for (const std::unique_ptr<CDB_ATOM_ITERM> &iterm : atom.get_iterms())
+    {
+        std::string source = "none";
+        if (const CDB_ATOM_OTERM *driver = iterm->get_source())
+            source = num(driver->get_my_node()->get_id()) + "/" +
+                     term_key(driver->get_port_type(), driver->get_index());
+        line(prefix + " input " + term_key(iterm->get_port_type(), iterm->get_index()) +
+             " source " + source + " tie " + tie_name(iterm->get_tie()) + " logical_tie " +
+             tie_name(iterm->get_logical_tie()) + " inverted " + flag(iterm->is_inverted()) +
+             " global " + (iterm->is_global() ? num(iterm->get_global()) : std::string("none")) +
+             " usages " + list(iterm->get_usages()));
+    }
+    const CDB_ATOM_OTERM *preferred = atom.get_prf_oterm();
+    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : atom.get_oterms())
+    {
+        const std::string key = term_key(oterm->get_port_type(), oterm->get_index());
+        line(prefix + " output " + key + " preferred " + flag(oterm.get() == preferred) +
+             " registered " + flag(oterm->is_registered()) + " global " +
+             flag(oterm->is_global()) + " literal_index " + num(oterm->get_literal_index()) +
+             " usages " + list(oterm->get_usages()));
+        if (oterm->get_instance_name())
+            line(prefix + " output " + key + " name " +
+                 quote(oterm->get_instance_name()->get_short_hpath()));
+        if (!oterm->get_wysiwyg_port_name().empty())
+            line(prefix + " output " + key + " port_name " +
+                 quote(oterm->get_wysiwyg_port_name()));
+        if (oterm->has_fanout())
+        {
+            std::string sinks;
+            for (const CDB_ATOM_ITERM *sink : oterm->get_fanout())
+                sinks += " " + num(sink->get_my_node()->get_id()) + "/" +
+                         term_key(sink->get_port_type(), sink->get_index());
+            line(prefix + " output " + key + " fanout" + sinks);
+        }
+    }
+}
+
+void DUMP_WRITER::write_names()
+{
+    for (const std::unique_ptr<HDB_INSTANCE_NAME> &name : host_model().names.by_id)
+    {
+        const std::string prefix = "name " + num(name->get_id());
+        line(prefix + " " + quote(name->get_short_hpath()));
+        if (name->get_hierarchy_path() != name->get_short_hpath())
+            line(prefix + " hierarchy " + quote(name->get_hierarchy_path()));
+        if (name->is_from_encrypted_file() || name->is_from_encrypted_dunmere_ip())
+            line(prefix + " encrypted " + flag(name->is_from_encrypted_file()) + " " +
+                 flag(name->is_from_encrypted_dunmere_ip()));
+        for (const auto &option : name->get_options())
+            line(prefix + " option " + num(option.first) + " " +
+                 quote(option.second->get_value_str()));
+    }
+}
+
+void DUMP_WRITER::write_services()
+{
+    HOST_MODEL &model = host_model();
+    for (const auto &variable : cfg_get_all())
+        line("cfg " + quote(variable.first) + " " + quote(variable.second));
+
+    const LOGDB_DATABASE &log = model.log_database;
+    line("log available " + flag(log.is_available()) + " load_calls " +
+         num(log.get_load_calls()));
+    for (int i = 0; i < log.get_number_of_entries(); ++i)
+    {
+        const LOGDB_DATABASE_ENTRY *entry = log.get_entry(i);
+        std::string fields;
+        for (int field = 0; field < entry->get_number_of_fields(); ++field)
+            fields += " " + quote(entry->get_field(field));
+        line("log " + num(i) + " kind " + num(entry->get_kind()) + " fields" + fields);
+    }
+
+    line("idb available " + flag(model.idb.available));
+    for (const auto &entry : model.idb.global_data)
+        line("idb global " + num(entry.first.first) + " " + num(entry.first.second) + " " +
+             num(entry.second));
+    for (const auto &entry : model.idb.atom_data)
+        line("idb atom " + num(std::get<0>(entry.first)) + " " + num(std::get<1>(entry.first)) +
+             " " + num(std::get<2>(entry.first)) + " " + num(entry.second));
+
+    line("services fastloom " + flag(model.fastloom_enabled) + " advanced_io_analysis " +
+         flag(model.advanced_io_analysis));
+    for (const auto &entry : model.utility_counts)
+        line("utility_count " + quote(entry.first) + " " + num(entry.second));
+    for (const std::string &call : model.utility_calls)
+        line("utility_call " + quote(call));
+}
+
+static std::string cell_text(const RDB_TABLE_ELEMENT *cell)
+{
+    if (!cell)
+        return "null";
+    std::string kind = "s";
+    if (dynamic_cast<const RDB_TABLE_INT_ELEMENT *>(cell))
+        kind = "i";
+    else if (dynamic_cast<const RDB_TABLE_INAME_ELEMENT *>(cell))
+        kind = "n";
+    std::string text = kind + quote(cell->get_string());
+    if (cell->get_foreground() != 0 || cell->get_background() != 0)
+        text += "{" + num(cell->get_foreground()) + "," + num(cell->get_background()) + "}";
+    return text;
+}
+
+// Objects are named by their place: the child positions from the root, so
+// that names with any characters stay unambiguous.
+void DUMP_WRITER::write_folder(const std::string &place, const RDB_FOLDER_OBJECT &folder)
+{
+    for (int i = 0; i < folder.get_number_of_objects(); ++i)
+    {
+        RDB_OBJECT *object = folder.get_object(i);
+        const std::string child = place + "/" + num(i);
+        const std::string prefix = "report " + child;
+        line(prefix + " type " + num(object->get_type()) + " name " + quote(object->get_name()) +
+             " creator " + quote(object->get_creator_module()));
+        if (!object->get_header().empty())
+            line(prefix + " header " + quote(object->get_header()));
+        if (!object->get_footer().empty())
+            line(prefix + " footer " + quote(object->get_footer()));
+        if (RDB_FOLDER_OBJECT *subfolder = object->dynamic_cast_to_RDB_FOLDER_OBJECT())
+            write_folder(child, *subfolder);
+        else if (RDB_TABLE_OBJECT *table_object = object->dynamic_cast_to_RDB_TABLE_OBJECT())
+        {
+            for (int row = 0; row < table_object->get_number_of_rows(); ++row)
+            {
+                std::string cells;
+                for (int column = 0; column < table_object->get_number_of_cells_in_row(row);
+                     ++column)
+                    cells += " " + cell_text(table_object->get_element(row, column));
+                line(prefix + " row " + num(row) + cells);
+            }
+        }
+        else if (auto *embedded = dynamic_cast<const RDB_EMBEDDED_OBJECT *>(object))
+            line(prefix + " embedded " + num(embedded->get_embedded_type()) + " info " +
+                 quote(embedded->get_info_str()));
+        else if (auto *memory = dynamic_cast<const RDB_MEMORY_OBJECT *>(object))
+            line(prefix + " memory " + quote(memory->get_title()) + " depth " +
+                 num(memory->get_depth()) + " width " + num(memory->get_width()) +
+                 " address_width " + num(memory->get_address_width()));
+    }
+}
+
+static bool find_place(const RDB_FOLDER_OBJECT &folder, const RDB_FOLDER_OBJECT *target,
+                       const std::string &place, std::string &found)
+{
+    if (&folder == target)
+    {
+        found = place.empty() ? "/" : place;
+        return true;
+    }
+    for (int i = 0; i < folder.get_number_of_objects(); ++i)
+    {
+        const RDB_FOLDER_OBJECT *subfolder =
+            folder.get_object(i)->dynamic_cast_to_RDB_FOLDER_OBJECT();
+        if (subfolder && find_place(*subfolder, target, place + "/" + num(i), found))
+            return true;
+    }
+    return false;
+}
+
+void DUMP_WRITER::write_report()
+{
+    const HOST_MODEL &model = host_model();
+    if (!model.report)
+    {
+        line("report none");
+        return;
+    }
+    const RDB_FOLDER_OBJECT &root = *model.report->get_root_folder();
+    std::string current = "none";
+    find_place(root, model.report->get_current_folder(), "", current);
+    line("report root " + quote(root.get_name()) + " current_folder " + current);
+    write_folder("", root);
+}
+
+std::string host_dump_model()
+{
+    DUMP_WRITER writer;
+    writer.write_model();
+    return writer.take();
+}

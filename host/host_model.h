@@ -54,6 +54,10 @@ struct HOST_MODEL
     bool advanced_io_analysis = false;
     std::string output_directory = ".";
     std::vector<std::string> files_read;
+    // Counts the compiler utilities report for the design, by name
+    // ("ale_count", ...), and the utility calls made, in order.
+    std::map<std::string, int64_t> utility_counts;
+    std::vector<std::string> utility_calls;
 };
 
 HOST_MODEL &host_model();

@@ -48,6 +48,7 @@ public:
     // Host side.
     void add_entry(LOGDB_ENTRY_KIND kind, std::vector<std::string> fields);
     void set_available(bool available) { m_available = available; }
+    bool is_available() const { return m_available; }
     int get_load_calls() const { return m_load_calls; }
 
 private:

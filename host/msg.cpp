@@ -39,17 +39,24 @@ void MSG_INTERNAL_ERROR::report(const char *condition, const char *module, const
 
 void msg_local_vdebug(const char *module, int level, const char *format, va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0)
-        std::vsnprintf(&text[0], text.size() + 1, format, args);
+    std::string text;
+    if (format)
+    {
+        va_list copy;
+        va_copy(copy, args);
+        int length = std::vsnprintf(nullptr, 0, format, copy);
+        va_end(copy);
+        if (length > 0)
+        {
+            text.assign(static_cast<size_t>(length), '\0');
+            std::vsnprintf(&text[0], text.size() + 1, format, args);
+        }
+    }
     MSG_STATE &s = state();
+    std::string tag = module ? module : "";
     if (s.echo)
-        std::fprintf(s.echo, "Debug (%s): %s\n", module, text.c_str());
-    s.debug_records.push_back({module ? module : "", level, std::move(text)});
+        std::fprintf(s.echo, "Debug (%s): %s\n", tag.c_str(), text.c_str());
+    s.debug_records.push_back({std::move(tag), level, std::move(text)});
 }
 
 void msg_local_debug(const char *module, int level, const char *format, ...)

@@ -56,6 +56,6 @@ void msg_local_debug(const char *module, int level, const char *format, ...) HOS
 // Host side: what the channel has recorded, and where it echoes.
 const std::vector<MSG_DEBUG_RECORD> &msg_get_debug_records();
 std::vector<std::string> msg_get_debug_texts();
-void msg_clear_debug_records();
+void msg_clear_debug_records(); // the recorded internal errors too
 void msg_set_debug_echo(FILE *stream); // null: no echo
 const std::vector<MSG_INTERNAL_ERROR_EXCEPTION> &msg_get_internal_errors();

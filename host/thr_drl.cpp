@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <map>
 
 #include "host/fio.h"
 
@@ -13,6 +14,14 @@ static std::string &last_error()
 
 static int s_load_count = 0;
 static int s_unload_count = 0;
+
+// Live handles with the number of loads not yet unloaded (dlopen counts the
+// same way), so that a stray handle never reaches dlsym or dlclose.
+static std::map<THR_DRL_HANDLE, int> &live_handles()
+{
+    static std::map<THR_DRL_HANDLE, int> s_handles;
+    return s_handles;
+}
 
 std::string thr_drl_get_library_directory()
 {
@@ -28,7 +37,7 @@ std::string thr_drl_get_library_directory()
 THR_DRL_HANDLE thr_drl_load(const char *library_name)
 {
     std::string name = library_name ? library_name : "";
-    if (!fio_is_plain_file_name(name))
+    if (!fio_is_plain_file_name(name) || name.find("..") != std::string::npos)
     {
         last_error() = "Invalid library name '" + name + "'";
         return nullptr;
@@ -42,14 +51,20 @@ THR_DRL_HANDLE thr_drl_load(const char *library_name)
         return nullptr;
     }
     ++s_load_count;
+    ++live_handles()[handle];
     return handle;
 }
 
 THR_DRL_FUNCTION thr_drl_find_function(THR_DRL_HANDLE handle, const char *function_name)
 {
-    if (!handle || !function_name)
+    if (!handle || !live_handles().count(handle))
     {
         last_error() = "No library to look up a function in";
+        return nullptr;
+    }
+    if (!function_name)
+    {
+        last_error() = "No function name to look up";
         return nullptr;
     }
     dlerror();
@@ -67,7 +82,12 @@ THR_DRL_FUNCTION thr_drl_find_function(THR_DRL_HANDLE handle, const char *functi
 
 void thr_drl_unload(THR_DRL_HANDLE handle)
 {
-    if (handle && dlclose(handle) == 0)
+    auto it = live_handles().find(handle);
+    if (it == live_handles().end())
+        return;
+    if (--it->second == 0)
+        live_handles().erase(it);
+    if (dlclose(handle) == 0)
         ++s_unload_count;
 }
 

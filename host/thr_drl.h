@@ -1,5 +1,8 @@
 // Dynamic-library loader. Libraries are looked up by plain name (no path) in
 // the directory of the platform library itself, never the current directory.
+// A name with a path separator or ".." is refused before the file system is
+// touched. Handles are tracked: one that this loader did not hand out, or
+// that is already unloaded, is refused as well.
 #pragma once
 
 #include <string>
@@ -14,7 +17,8 @@ void thr_drl_unload(THR_DRL_HANDLE handle);
 // The text of the last failed load or look-up.
 const char *thr_drl_get_error();
 
-// Host side: how many loads and unloads succeeded, and the directory searched.
+// Host side: how many loads and unloads succeeded (over the whole process,
+// host_reset() leaves them), and the directory searched.
 int thr_drl_get_load_count();
 int thr_drl_get_unload_count();
 std::string thr_drl_get_library_directory();

@@ -1,0 +1,1865 @@
+// Reads a design description into the host model through DESIGN_BUILDER. The
+// text is parsed as a stream: each atom and each connection is checked and
+// built as soon as its element ends, so memory stays small however large the
+// netlist; the rest of the document is kept as a small tree and read at the end.
+#include "tools/design_loader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/design_builder.h"
+#include "host/fio.h"
+
+using JSON = nlohmann::json;
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &path,
+                                     const std::string &message)
+    : std::runtime_error(file + ": " + path + ": " + message), m_file(file), m_path(path),
+      m_message(message)
+{
+}
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, int line, int column,
+                                     const std::string &message)
+    : std::runtime_error(file + ": line " + std::to_string(line) + ", column " +
+                         std::to_string(column) + ": " + message),
+      m_file(file), m_message(message), m_line(line), m_column(column)
+{
+}
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &message)
+    : std::runtime_error(file + ": " + message), m_file(file), m_message(message)
+{
+}
+
+// ---- texts of messages ----------------------------------------------------------
+
+static const char *const FORMAT_NAME = "panelworks-design/1";
+static const size_t MAX_NESTING = 64;
+
+// Control characters are escaped and long texts shortened, so that a message
+// built from document texts stays on one line.
+static std::string printable(std::string_view text, size_t limit = 80)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (i == limit)
+        {
+            shown += "...";
+            break;
+        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F)
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            shown += escaped;
+        }
+        else
+            shown += static_cast<char>(c);
+    }
+    return shown;
+}
+
+static std::string quote_text(std::string_view text) { return "\"" + printable(text) + "\""; }
+
+// One segment of a JSON pointer: "~" and "/" are escaped as "~0" and "~1".
+static std::string pointer_segment(std::string_view key)
+{
+    std::string escaped;
+    for (char c : key)
+    {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return printable(escaped);
+}
+
+static std::string describe(const JSON &value)
+{
+    switch (value.type())
+    {
+    case JSON::value_t::null:
+        return "null";
+    case JSON::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case JSON::value_t::number_integer:
+    case JSON::value_t::number_unsigned:
+        return "the integer " + value.dump();
+    case JSON::value_t::number_float:
+        return std::isfinite(value.get<double>()) ? "the number " + value.dump()
+                                                  : std::string("a number");
+    case JSON::value_t::string:
+        return "a text";
+    case JSON::value_t::array:
+        return "an array";
+    case JSON::value_t::object:
+        return "an object";
+    case JSON::value_t::binary:
+    case JSON::value_t::discarded:
+        break;
+    }
+    return "an unusable value";
+}
+
+namespace
+{
+// A place in the document, as a chain of segments on the stack; the text is
+// made only when an error names it.
+class JSON_PATH
+{
+public:
+    JSON_PATH() = default;
+    JSON_PATH(const JSON_PATH &parent, std::string_view key)
+        : m_parent(&parent), m_key(key), m_is_key(true)
+    {
+    }
+    JSON_PATH(const JSON_PATH &parent, size_t index) : m_parent(&parent), m_index(index) {}
+
+    std::string text() const
+    {
+        std::vector<const JSON_PATH *> chain;
+        for (const JSON_PATH *segment = this; segment->m_parent; segment = segment->m_parent)
+            chain.push_back(segment);
+        if (chain.empty())
+            return "/";
+        std::string path;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            path += "/" + ((*it)->m_is_key ? pointer_segment((*it)->m_key)
+                                           : std::to_string((*it)->m_index));
+        return path;
+    }
+
+private:
+    const JSON_PATH *m_parent = nullptr;
+    std::string_view m_key;
+    size_t m_index = 0;
+    bool m_is_key = false;
+};
+
+// The typed items of a device record, read in full before the record is touched.
+struct RECORD_SPEC
+{
+    std::vector<std::pair<int, bool>> bools;
+    std::vector<std::pair<int, int>> ints;
+    std::vector<std::pair<int, const std::string *>> strings;
+    std::vector<std::pair<int, std::vector<std::vector<int>>>> tables;
+    std::vector<std::pair<int, std::vector<int>>> vectors;
+
+    void apply(DEV_DATA_RECORD &record)
+    {
+        for (const auto &item : bools)
+            record.set_bool_data(item.first, item.second);
+        for (const auto &item : ints)
+            record.set_int_data(item.first, item.second);
+        for (const auto &item : strings)
+            record.set_string_data(item.first, *item.second);
+        for (auto &item : tables)
+            record.set_2d_int_data(item.first, std::move(item.second));
+        for (auto &item : vectors)
+            record.set_vec_int_data(item.first, std::move(item.second));
+    }
+};
+
+struct TERM_REF
+{
+    uint32_t atom = 0;
+    int port = 0;
+    int index = 0;
+};
+
+struct CONNECTION_SPEC
+{
+    TERM_REF from;
+    TERM_REF to;
+    size_t position = 0;
+};
+
+struct INPUT_SPEC
+{
+    int port = 0;
+    int index = 0;
+    CDB_ATOM_ITERM::TIE_ENUM tie = CDB_ATOM_ITERM::TIE_NONE;
+    CDB_ATOM_ITERM::TIE_ENUM logical_tie = CDB_ATOM_ITERM::TIE_NONE;
+    bool inverted = false;
+    std::optional<int> global;
+    std::vector<int> usages;
+};
+
+struct OUTPUT_SPEC
+{
+    int port = 0;
+    int index = 0;
+    bool registered = false;
+    bool global = false;
+    const std::string *name = nullptr;
+    std::optional<int> literal_index;
+    const std::string *port_name = nullptr;
+    std::vector<int> usages;
+    bool preferred = false;
+};
+
+struct ATTRIBUTE_SPEC
+{
+    HOST_ATTR_KIND_ENUM kind = HOST_ATTR_BOOL;
+    int attribute = 0;
+    HOST_ATTR_VALUE value;
+};
+
+// One atom as read, checked in full before anything of it is built. Texts
+// point into the atom's JSON element, which outlives the build.
+struct ATOM_SPEC
+{
+    uint32_t id = 0;
+    int type = 0;
+    std::vector<CDB_ATOM_KIND_ENUM> kinds;
+    const std::string *name = nullptr;
+    std::optional<uint32_t> location;
+    std::optional<int> location_element;
+    std::optional<int> lab;
+    std::optional<int> element_type;
+    std::optional<int> lcell_mode;
+    std::optional<int> register_mode;
+    std::vector<std::pair<int, bool>> bits;
+    std::vector<ATTRIBUTE_SPEC> attributes;
+    std::vector<std::pair<const std::string *, int64_t>> facts;
+    std::vector<INPUT_SPEC> inputs;
+    std::vector<OUTPUT_SPEC> outputs;
+
+    void clear() { *this = ATOM_SPEC(); }
+};
+
+class DESIGN_READER
+{
+public:
+    DESIGN_READER(const std::string &label, DESIGN_BUILDER &builder)
+        : m_label(label), m_builder(builder), m_atoms_path(m_root, "atoms"),
+          m_connections_path(m_root, "connections")
+    {
+    }
+    DESIGN_READER(const DESIGN_READER &) = delete;
+    DESIGN_READER &operator=(const DESIGN_READER &) = delete;
+
+    void load(const std::string &text);
+
+    // Called by the stream parser.
+    void on_format(const JSON &value);
+    void on_stream_start(bool atoms);
+    void on_atom(const JSON &value, size_t position);
+    void on_atoms_end();
+    void on_connection(const JSON &value, size_t position);
+    [[noreturn]] void fail_at(const std::string &path, const std::string &message) const
+    {
+        throw DESIGN_LOAD_ERROR(m_label, path, message);
+    }
+
+private:
+    [[noreturn]] void fail(const JSON_PATH &path, const std::string &message) const
+    {
+        fail_at(path.text(), message);
+    }
+    [[noreturn]] void fail_type(const JSON &value, const JSON_PATH &path,
+                                const char *expected) const
+    {
+        fail(path, std::string("expected ") + expected + ", found " + describe(value));
+    }
+
+    // ---- typed access ----
+    const JSON::object_t &object_of(const JSON &value, const JSON_PATH &path) const
+    {
+        if (!value.is_object())
+            fail_type(value, path, "an object");
+        return value.get_ref<const JSON::object_t &>();
+    }
+    const JSON::array_t &array_of(const JSON &value, const JSON_PATH &path) const
+    {
+        if (!value.is_array())
+            fail_type(value, path, "an array");
+        return value.get_ref<const JSON::array_t &>();
+    }
+    bool bool_of(const JSON &value, const JSON_PATH &path) const
+    {
+        if (!value.is_boolean())
+            fail_type(value, path, "true or false");
+        return value.get<bool>();
+    }
+    const std::string &text_of(const JSON &value, const JSON_PATH &path) const
+    {
+        if (!value.is_string())
+            fail_type(value, path, "a text");
+        return value.get_ref<const std::string &>();
+    }
+    template <typename T> T int_of(const JSON &value, const JSON_PATH &path) const;
+    template <typename T> std::vector<T> int_list_of(const JSON &value, const JSON_PATH &path) const
+    {
+        const JSON::array_t &items = array_of(value, path);
+        std::vector<T> numbers;
+        numbers.reserve(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            numbers.push_back(int_of<T>(items[i], JSON_PATH(path, i)));
+        return numbers;
+    }
+    std::vector<std::string> text_list_of(const JSON &value, const JSON_PATH &path) const
+    {
+        const JSON::array_t &items = array_of(value, path);
+        std::vector<std::string> texts;
+        texts.reserve(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            texts.push_back(text_of(items[i], JSON_PATH(path, i)));
+        return texts;
+    }
+    // A map key that is an item number; path is the member's own path.
+    int key_number(const std::string &key, const JSON_PATH &path) const;
+    void check_members(const JSON::object_t &object, const JSON_PATH &path,
+                       std::initializer_list<const char *> names, bool record = false) const;
+    static const JSON *find(const JSON::object_t &object, const char *name)
+    {
+        auto it = object.find(name);
+        return it == object.end() ? nullptr : &it->second;
+    }
+    const JSON &need(const JSON::object_t &object, const JSON_PATH &path, const char *name) const
+    {
+        const JSON *value = find(object, name);
+        if (!value)
+            fail(JSON_PATH(path, name), "missing required member");
+        return *value;
+    }
+    CDB_ATOM_ITERM::TIE_ENUM tie_of(const JSON &value, const JSON_PATH &path) const;
+    int die_type_mask(const JSON &value, const JSON_PATH &path) const;
+
+    // ---- the document ----
+    void read_document(const JSON &root);
+    void read_compilation(const JSON &value, const JSON_PATH &path, bool device_object);
+    void read_families(const JSON &value, const JSON_PATH &path);
+    void read_parts(const JSON &value, const JSON_PATH &path);
+    RECORD_SPEC parse_record(const JSON::object_t &object, const JSON_PATH &path) const;
+    void read_device(const JSON &value, const JSON_PATH &path);
+    void read_elements(const JSON &value, const JSON_PATH &path);
+    void read_location_descs(const JSON &value, const JSON_PATH &path);
+    void read_die(const JSON &value, const JSON_PATH &path);
+    void read_pads(const JSON &value, const JSON_PATH &path);
+    void read_package(const JSON &value, const JSON_PATH &path);
+    void read_chip(const JSON &value, const JSON_PATH &path);
+    void read_routing(const JSON &value, const JSON_PATH &path);
+    void read_config(const JSON &value, const JSON_PATH &path);
+    void read_log(const JSON &value, const JSON_PATH &path);
+    void read_idb(const JSON &value, const JSON_PATH &path);
+    void read_enum_texts(const JSON &value, const JSON_PATH &path);
+    void read_services(const JSON &value, const JSON_PATH &path);
+    void read_report(const JSON &value, const JSON_PATH &path);
+
+    // ---- the netlist ----
+    void parse_atom(const JSON &value, const JSON_PATH &path);
+    void parse_attributes(const JSON &value, const JSON_PATH &path);
+    void parse_inputs(const JSON &value, const JSON_PATH &path);
+    void parse_outputs(const JSON &value, const JSON_PATH &path);
+    void build_atom();
+    TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
+    void apply_connection(const CONNECTION_SPEC &connection);
+    void apply_pending_connections();
+
+    const std::string &m_label;
+    DESIGN_BUILDER &m_builder;
+    const JSON_PATH m_root;
+    const JSON_PATH m_atoms_path;
+    const JSON_PATH m_connections_path;
+    bool m_atoms_streamed = false;
+    bool m_atoms_done = false;
+    bool m_connections_streamed = false;
+    std::vector<CONNECTION_SPEC> m_pending_connections;
+    ATOM_SPEC m_atom;
+};
+
+// The SAX handler: builds a small tree for everything but the elements of the
+// top-level "atoms" and "connections" arrays, which it hands to the reader one
+// by one and then drops.
+class DESIGN_SAX
+{
+public:
+    explicit DESIGN_SAX(DESIGN_READER &reader) : m_reader(reader) {}
+
+    JSON &root() { return m_root; }
+    size_t error_position() const { return m_error_position; }
+    const std::string &error_text() const { return m_error_text; }
+
+    bool null() { return put(JSON(nullptr)); }
+    bool boolean(bool value) { return put(JSON(value)); }
+    bool number_integer(JSON::number_integer_t value) { return put(JSON(value)); }
+    bool number_unsigned(JSON::number_unsigned_t value) { return put(JSON(value)); }
+    bool number_float(JSON::number_float_t value, const std::string &) { return put(JSON(value)); }
+    bool string(std::string &value) { return put(JSON(value)); }
+    bool binary(JSON::binary_t &) { return put(JSON()); } // never in JSON text
+    bool start_object(std::size_t) { return open(JSON::object()); }
+    bool start_array(std::size_t);
+    bool key(std::string &name);
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::detail::exception &error)
+    {
+        m_error_position = position;
+        m_error_text = error.what();
+        return false;
+    }
+
+private:
+    enum STREAM_ENUM
+    {
+        STREAM_NONE,
+        STREAM_ATOMS,
+        STREAM_CONNECTIONS
+    };
+    struct FRAME
+    {
+        JSON *value; // the container being filled; null for a streamed array
+        STREAM_ENUM stream;
+        std::string key; // an object's current member
+        size_t count;    // an array's completed elements
+    };
+
+    JSON *place(JSON &&value);
+    bool put(JSON &&value);
+    bool open(JSON &&container);
+    bool close();
+    void element_done(FRAME &frame);
+    std::string path_text(size_t frames) const;
+
+    DESIGN_READER &m_reader;
+    JSON m_root;
+    JSON m_item; // the streamed element being read
+    std::vector<FRAME> m_frames;
+    size_t m_error_position = 0;
+    std::string m_error_text;
+};
+} // namespace
+
+// ---- the stream parser ----------------------------------------------------------
+
+// The path of the current place in the first frames; empty for the top level.
+std::string DESIGN_SAX::path_text(size_t frames) const
+{
+    std::string path;
+    for (size_t i = 0; i < frames; ++i)
+    {
+        const FRAME &frame = m_frames[i];
+        if (frame.stream != STREAM_NONE || frame.value->is_array())
+            path += "/" + std::to_string(frame.count);
+        else
+            path += "/" + pointer_segment(frame.key);
+    }
+    return path;
+}
+
+JSON *DESIGN_SAX::place(JSON &&value)
+{
+    if (m_frames.empty())
+    {
+        m_root = std::move(value);
+        return &m_root;
+    }
+    FRAME &top = m_frames.back();
+    if (top.stream != STREAM_NONE)
+    {
+        m_item = std::move(value);
+        return &m_item;
+    }
+    if (top.value->is_array())
+    {
+        top.value->push_back(std::move(value));
+        return &top.value->back();
+    }
+    JSON::object_t &members = top.value->get_ref<JSON::object_t &>();
+    return &members.emplace(top.key, std::move(value)).first->second;
+}
+
+bool DESIGN_SAX::put(JSON &&value)
+{
+    JSON *slot = place(std::move(value));
+    if (m_frames.empty())
+        return true;
+    FRAME &top = m_frames.back();
+    if (top.stream != STREAM_NONE)
+        element_done(top);
+    else if (top.value->is_array())
+        ++top.count;
+    else if (m_frames.size() == 1 && top.key == "format")
+        m_reader.on_format(*slot);
+    return true;
+}
+
+bool DESIGN_SAX::open(JSON &&container)
+{
+    if (m_frames.size() >= MAX_NESTING)
+        m_reader.fail_at(path_text(m_frames.size()),
+                         "nesting deeper than " + std::to_string(MAX_NESTING) + " levels");
+    JSON *slot = place(std::move(container));
+    m_frames.push_back(FRAME{slot, STREAM_NONE, std::string(), 0});
+    return true;
+}
+
+bool DESIGN_SAX::start_array(std::size_t)
+{
+    if (m_frames.size() == 1 && m_frames[0].value->is_object())
+    {
+        const std::string &member = m_frames[0].key;
+        const bool atoms = member == "atoms";
+        if (atoms || member == "connections")
+        {
+            place(JSON()); // marks the member as present
+            m_frames.push_back(
+                FRAME{nullptr, atoms ? STREAM_ATOMS : STREAM_CONNECTIONS, std::string(), 0});
+            m_reader.on_stream_start(atoms);
+            return true;
+        }
+    }
+    return open(JSON::array());
+}
+
+bool DESIGN_SAX::key(std::string &name)
+{
+    FRAME &top = m_frames.back();
+    if (top.value->get_ref<const JSON::object_t &>().count(name))
+        m_reader.fail_at(path_text(m_frames.size() - 1) + "/" + pointer_segment(name),
+                         "duplicate member");
+    top.key = name;
+    return true;
+}
+
+bool DESIGN_SAX::close()
+{
+    const STREAM_ENUM stream = m_frames.back().stream;
+    m_frames.pop_back();
+    if (stream == STREAM_ATOMS)
+        m_reader.on_atoms_end();
+    if (m_frames.empty())
+        return true;
+    FRAME &top = m_frames.back();
+    if (top.stream != STREAM_NONE)
+        element_done(top);
+    else if (top.value->is_array())
+        ++top.count;
+    return true;
+}
+
+void DESIGN_SAX::element_done(FRAME &frame)
+{
+    if (frame.stream == STREAM_ATOMS)
+        m_reader.on_atom(m_item, frame.count);
+    else
+        m_reader.on_connection(m_item, frame.count);
+    ++frame.count;
+    m_item = JSON();
+}
+
+// ---- typed access ---------------------------------------------------------------
+
+template <typename T> T DESIGN_READER::int_of(const JSON &value, const JSON_PATH &path) const
+{
+    constexpr T lowest = std::numeric_limits<T>::min();
+    constexpr T highest = std::numeric_limits<T>::max();
+    auto out_of_range = [&]() {
+        fail(path, value.dump() + " is out of range (" + std::to_string(lowest) + " to " +
+                       std::to_string(highest) + ")");
+    };
+    if (value.is_number_unsigned())
+    {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(highest))
+            out_of_range();
+        return static_cast<T>(number);
+    }
+    if (value.is_number_integer())
+    {
+        const int64_t number = value.get<int64_t>();
+        if (number < static_cast<int64_t>(lowest) ||
+            (number > 0 && static_cast<uint64_t>(number) > static_cast<uint64_t>(highest)))
+            out_of_range();
+        return static_cast<T>(number);
+    }
+    if (value.is_number_float())
+    {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number &&
+            (number < static_cast<double>(lowest) || number > static_cast<double>(highest)))
+            out_of_range();
+    }
+    fail_type(value, path, "an integer");
+}
+
+int DESIGN_READER::key_number(const std::string &key, const JSON_PATH &path) const
+{
+    const bool negative = !key.empty() && key[0] == '-';
+    const std::string digits = negative ? key.substr(1) : key;
+    bool canonical = !digits.empty() && (digits == "0" || digits[0] != '0');
+    for (char c : digits)
+        canonical = canonical && c >= '0' && c <= '9';
+    if (canonical && negative && digits == "0")
+        canonical = false;
+    if (!canonical)
+        fail(path, "key " + quote_text(key) + " is not a decimal integer");
+    // More than 11 digits is out of range whatever they are.
+    const long long number = digits.size() > 11 ? std::numeric_limits<long long>::max()
+                                                : std::stoll(key);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        fail(path, "key " + printable(key) + " is out of range (" +
+                       std::to_string(std::numeric_limits<int>::min()) + " to " +
+                       std::to_string(std::numeric_limits<int>::max()) + ")");
+    return static_cast<int>(number);
+}
+
+static const char *const s_record_members[] = {"bools", "ints", "strings", "tables", "vectors"};
+
+void DESIGN_READER::check_members(const JSON::object_t &object, const JSON_PATH &path,
+                                  std::initializer_list<const char *> names, bool record) const
+{
+    for (const auto &member : object)
+    {
+        bool known = false;
+        for (const char *name : names)
+            known = known || member.first == name;
+        if (record)
+            for (const char *name : s_record_members)
+                known = known || member.first == name;
+        if (!known)
+            fail(JSON_PATH(path, member.first), "unknown member");
+    }
+}
+
+CDB_ATOM_ITERM::TIE_ENUM DESIGN_READER::tie_of(const JSON &value, const JSON_PATH &path) const
+{
+    const std::string &text = text_of(value, path);
+    if (text == "vcc")
+        return CDB_ATOM_ITERM::TIE_VCC;
+    if (text == "gnd")
+        return CDB_ATOM_ITERM::TIE_GND;
+    fail(path, "expected \"vcc\" or \"gnd\", found " + quote_text(text));
+}
+
+int DESIGN_READER::die_type_mask(const JSON &value, const JSON_PATH &path) const
+{
+    const JSON::array_t &names = array_of(value, path);
+    int mask = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const JSON_PATH name_path(path, i);
+        const std::string &name = text_of(names[i], name_path);
+        if (name == "gid")
+            mask |= DEV_DIE_INFO_TYPE_GID_DATABASE;
+        else if (name == "route")
+            mask |= DEV_DIE_INFO_TYPE_ROUTE;
+        else if (name == "place")
+            mask |= DEV_DIE_INFO_TYPE_PLACE;
+        else
+            fail(name_path, "expected \"gid\", \"route\" or \"place\", found " + quote_text(name));
+    }
+    return mask;
+}
+
+// ---- the whole text ---------------------------------------------------------------
+
+// Line and column (from 1) of a byte position as the parser counts it: the
+// number of bytes read, the last of them the offending one.
+static std::pair<int, int> line_and_column(const std::string &text, size_t position)
+{
+    const size_t end = std::min(position == 0 ? 0 : position - 1, text.size());
+    int line = 1;
+    size_t line_start = 0;
+    for (size_t i = 0; i < end; ++i)
+        if (text[i] == '\n')
+        {
+            ++line;
+            line_start = i + 1;
+        }
+    const size_t column = position > line_start ? position - line_start : 1;
+    return {line, static_cast<int>(std::min<size_t>(column, std::numeric_limits<int>::max()))};
+}
+
+// The parser's message without its prefix and its own position.
+static std::string syntax_message(const std::string &what)
+{
+    std::string message = what;
+    const size_t column = message.find(", column ");
+    if (column != std::string::npos)
+    {
+        const size_t colon = message.find(": ", column);
+        if (colon != std::string::npos)
+            return printable(message.substr(colon + 2), 200);
+    }
+    if (!message.empty() && message[0] == '[')
+    {
+        const size_t bracket = message.find("] ");
+        if (bracket != std::string::npos)
+            message = message.substr(bracket + 2);
+    }
+    return printable(message, 200);
+}
+
+void DESIGN_READER::load(const std::string &text)
+{
+    DESIGN_SAX sax(*this);
+    if (!JSON::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, true, false))
+    {
+        const std::pair<int, int> place = line_and_column(text, sax.error_position());
+        throw DESIGN_LOAD_ERROR(m_label, place.first, place.second,
+                                syntax_message(sax.error_text()));
+    }
+    try
+    {
+        read_document(sax.root());
+    }
+    catch (const DESIGN_BUILDER_ERROR &error)
+    {
+        // Every misuse the builder could report is checked above with its path;
+        // this keeps an unforeseen one a load error all the same.
+        fail(m_root, error.what());
+    }
+}
+
+void DESIGN_READER::on_format(const JSON &value)
+{
+    const JSON_PATH path(m_root, "format");
+    const std::string &format = text_of(value, path);
+    if (format != FORMAT_NAME)
+        fail(path, "unsupported format " + quote_text(format) + " (expected \"" + FORMAT_NAME +
+                       "\")");
+}
+
+void DESIGN_READER::on_stream_start(bool atoms)
+{
+    if (atoms)
+        m_atoms_streamed = true;
+    else
+        m_connections_streamed = true;
+}
+
+void DESIGN_READER::on_atom(const JSON &value, size_t position)
+{
+    const JSON_PATH path(m_atoms_path, position);
+    parse_atom(value, path);
+    try
+    {
+        build_atom();
+    }
+    catch (const DESIGN_BUILDER_ERROR &error)
+    {
+        fail(path, error.what());
+    }
+}
+
+void DESIGN_READER::on_atoms_end()
+{
+    m_atoms_done = true;
+    apply_pending_connections();
+}
+
+void DESIGN_READER::on_connection(const JSON &value, size_t position)
+{
+    const JSON_PATH path(m_connections_path, position);
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"from", "to"});
+    CONNECTION_SPEC connection;
+    connection.from = term_ref_of(need(object, path, "from"), JSON_PATH(path, "from"));
+    connection.to = term_ref_of(need(object, path, "to"), JSON_PATH(path, "to"));
+    connection.position = position;
+    if (m_atoms_done)
+        apply_connection(connection);
+    else
+        m_pending_connections.push_back(connection);
+}
+
+// ---- the document ------------------------------------------------------------------
+
+void DESIGN_READER::read_document(const JSON &root)
+{
+    const JSON::object_t &object = object_of(root, m_root);
+    check_members(object, m_root,
+                  {"format", "revision", "compilation", "families", "parts", "device", "chip",
+                   "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
+                   "services", "report"});
+    on_format(need(object, m_root, "format"));
+    if (const JSON *atoms = find(object, "atoms"))
+        if (!m_atoms_streamed)
+            array_of(*atoms, m_atoms_path);
+    if (const JSON *connections = find(object, "connections"))
+        if (!m_connections_streamed)
+            array_of(*connections, m_connections_path);
+
+    const JSON_PATH revision_path(m_root, "revision");
+    std::string revision = "design";
+    if (const JSON *value = find(object, "revision"))
+        revision = text_of(*value, revision_path);
+    if (!fio_is_plain_file_name(revision))
+        fail(revision_path, quote_text(revision) + " is not a plain file name");
+    m_builder.revision(revision);
+
+    const JSON *device = find(object, "device");
+    const bool device_object = device && device->is_object();
+    if (const JSON *value = find(object, "compilation"))
+        read_compilation(*value, JSON_PATH(m_root, "compilation"), device_object);
+    if (const JSON *value = find(object, "families"))
+        read_families(*value, JSON_PATH(m_root, "families"));
+    if (const JSON *value = find(object, "parts"))
+        read_parts(*value, JSON_PATH(m_root, "parts"));
+    if (device)
+        read_device(*device, JSON_PATH(m_root, "device"));
+    if (const JSON *value = find(object, "chip"))
+        read_chip(*value, JSON_PATH(m_root, "chip"));
+    if (const JSON *value = find(object, "routing"))
+        read_routing(*value, JSON_PATH(m_root, "routing"));
+    if (const JSON *value = find(object, "config"))
+        read_config(*value, JSON_PATH(m_root, "config"));
+    if (const JSON *value = find(object, "log"))
+        read_log(*value, JSON_PATH(m_root, "log"));
+    if (const JSON *value = find(object, "enum_texts"))
+        read_enum_texts(*value, JSON_PATH(m_root, "enum_texts"));
+    if (const JSON *value = find(object, "services"))
+        read_services(*value, JSON_PATH(m_root, "services"));
+    if (const JSON *value = find(object, "report"))
+        read_report(*value, JSON_PATH(m_root, "report"));
+
+    // Without an atoms array the connections wait until here, and then name
+    // atoms that do not exist.
+    m_atoms_done = true;
+    apply_pending_connections();
+    if (const JSON *value = find(object, "idb"))
+        read_idb(*value, JSON_PATH(m_root, "idb"));
+}
+
+void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path,
+                                     bool device_object)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"preplace_only", "fit_result_reused", "pin_file_disabled", "action_point",
+                   "cap_instance", "chip_entry", "report", "hsadder", "hsadder_default",
+                   "base_family", "internal_family"});
+    auto family = [&](const char *name) {
+        std::optional<int> number;
+        if (const JSON *member = find(object, name))
+        {
+            const JSON_PATH family_path(path, name);
+            if (device_object)
+                fail(family_path, "the device gives the families of a design that has one");
+            number = int_of<int>(*member, family_path);
+        }
+        return number;
+    };
+    const std::optional<int> base_family = family("base_family");
+    const std::optional<int> internal_family = family("internal_family");
+    std::vector<std::pair<const std::string *, int>> hsadder;
+    if (const JSON *settings = find(object, "hsadder"))
+    {
+        const JSON_PATH settings_path(path, "hsadder");
+        for (const auto &setting : object_of(*settings, settings_path))
+            hsadder.emplace_back(&setting.first, int_of<int>(setting.second,
+                                                             JSON_PATH(settings_path, setting.first)));
+    }
+    auto flag = [&](const char *name, bool default_value) {
+        const JSON *member = find(object, name);
+        return member ? bool_of(*member, JSON_PATH(path, name)) : default_value;
+    };
+    const bool preplace_only = flag("preplace_only", false);
+    const bool fit_result_reused = flag("fit_result_reused", false);
+    const bool pin_file_disabled = flag("pin_file_disabled", false);
+    const bool action_point = flag("action_point", true);
+    const bool cap_instance = flag("cap_instance", true);
+    const bool chip_entry = flag("chip_entry", true);
+    const bool report = flag("report", true);
+    int hsadder_default = 0;
+    if (const JSON *member = find(object, "hsadder_default"))
+        hsadder_default = int_of<int>(*member, JSON_PATH(path, "hsadder_default"));
+
+    m_builder.preplace_only(preplace_only)
+        .fit_result_reused(fit_result_reused)
+        .pin_file_disabled(pin_file_disabled)
+        .hsadder_default(hsadder_default);
+    if (!action_point)
+        m_builder.no_action_point();
+    if (!cap_instance)
+        m_builder.no_cap_instance();
+    if (!chip_entry)
+        m_builder.no_chip_entry();
+    if (!report)
+        m_builder.no_report();
+    for (const auto &setting : hsadder)
+        m_builder.hsadder(*setting.first, setting.second);
+    if (base_family)
+        m_builder.base_family(*base_family);
+    if (internal_family)
+        m_builder.internal_family(*internal_family);
+    else if (base_family)
+        m_builder.internal_family(*base_family);
+}
+
+void DESIGN_READER::read_families(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &families = array_of(value, path);
+    std::set<int> seen;
+    for (size_t i = 0; i < families.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(families[i], entry_path);
+        check_members(object, entry_path,
+                      {"family", "name", "new_ddb_support", "traits", "bn_library_family"});
+        const JSON_PATH number_path(entry_path, "family");
+        const int number = int_of<int>(need(object, entry_path, "family"), number_path);
+        if (!seen.insert(number).second)
+            fail(number_path, "duplicate family " + std::to_string(number));
+        std::string name;
+        if (const JSON *member = find(object, "name"))
+            name = text_of(*member, JSON_PATH(entry_path, "name"));
+        bool new_ddb_support = false;
+        if (const JSON *member = find(object, "new_ddb_support"))
+            new_ddb_support = bool_of(*member, JSON_PATH(entry_path, "new_ddb_support"));
+        std::vector<int> traits;
+        if (const JSON *member = find(object, "traits"))
+            traits = int_list_of<int>(*member, JSON_PATH(entry_path, "traits"));
+        std::optional<int> library;
+        if (const JSON *member = find(object, "bn_library_family"))
+            library = int_of<int>(*member, JSON_PATH(entry_path, "bn_library_family"));
+
+        m_builder.family(number, name, new_ddb_support);
+        for (int trait : traits)
+            m_builder.family_trait(number, trait);
+        if (library)
+            m_builder.bn_library_family(number, *library);
+    }
+}
+
+void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &parts = array_of(value, path);
+    std::set<int> seen_numbers;
+    std::set<std::string> seen_names;
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(parts[i], entry_path);
+        check_members(object, entry_path, {"part", "name", "family", "traits"}, true);
+        const JSON_PATH number_path(entry_path, "part");
+        const int number = int_of<int>(need(object, entry_path, "part"), number_path);
+        if (!seen_numbers.insert(number).second)
+            fail(number_path, "duplicate part " + std::to_string(number));
+        const JSON_PATH name_path(entry_path, "name");
+        const std::string &name = text_of(need(object, entry_path, "name"), name_path);
+        if (!seen_names.insert(name).second)
+            fail(name_path, "duplicate part name " + quote_text(name));
+        int family = 0;
+        if (const JSON *member = find(object, "family"))
+            family = int_of<int>(*member, JSON_PATH(entry_path, "family"));
+        std::vector<int> traits;
+        if (const JSON *member = find(object, "traits"))
+            traits = int_list_of<int>(*member, JSON_PATH(entry_path, "traits"));
+
+        RECORD_SPEC items = parse_record(object, entry_path);
+
+        items.apply(m_builder.part(number, name, family));
+        for (int trait : traits)
+            m_builder.part_trait(number, trait);
+    }
+}
+
+RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object,
+                                       const JSON_PATH &path) const
+{
+    RECORD_SPEC record;
+    auto each_item = [&](const char *member, auto &&read) {
+        const JSON *items = find(object, member);
+        if (!items)
+            return;
+        const JSON_PATH items_path(path, member);
+        for (const auto &item : object_of(*items, items_path))
+        {
+            const JSON_PATH item_path(items_path, item.first);
+            read(key_number(item.first, item_path), item.second, item_path);
+        }
+    };
+    each_item("bools", [&](int key, const JSON &item, const JSON_PATH &item_path) {
+        record.bools.emplace_back(key, bool_of(item, item_path));
+    });
+    each_item("ints", [&](int key, const JSON &item, const JSON_PATH &item_path) {
+        record.ints.emplace_back(key, int_of<int>(item, item_path));
+    });
+    each_item("strings", [&](int key, const JSON &item, const JSON_PATH &item_path) {
+        record.strings.emplace_back(key, &text_of(item, item_path));
+    });
+    each_item("tables", [&](int key, const JSON &item, const JSON_PATH &item_path) {
+        const JSON::array_t &rows = array_of(item, item_path);
+        std::vector<std::vector<int>> table;
+        table.reserve(rows.size());
+        for (size_t row = 0; row < rows.size(); ++row)
+            table.push_back(int_list_of<int>(rows[row], JSON_PATH(item_path, row)));
+        record.tables.emplace_back(key, std::move(table));
+    });
+    each_item("vectors", [&](int key, const JSON &item, const JSON_PATH &item_path) {
+        record.vectors.emplace_back(key, int_list_of<int>(item, item_path));
+    });
+    return record;
+}
+
+void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
+{
+    if (value.is_null())
+    {
+        m_builder.no_current_device();
+        return;
+    }
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"base_family", "internal_family", "family", "part", "basic_info", "elements",
+                   "locations", "die", "pad_info", "pads", "package"});
+    const int base_family =
+        int_of<int>(need(object, path, "base_family"), JSON_PATH(path, "base_family"));
+    int internal_family = base_family;
+    if (const JSON *member = find(object, "internal_family"))
+        internal_family = int_of<int>(*member, JSON_PATH(path, "internal_family"));
+    int device_family = base_family;
+    if (const JSON *member = find(object, "family"))
+        device_family = int_of<int>(*member, JSON_PATH(path, "family"));
+    std::optional<int> part;
+    if (const JSON *member = find(object, "part"))
+        part = int_of<int>(*member, JSON_PATH(path, "part"));
+
+    m_builder.base_family(base_family).internal_family(internal_family).device_family(device_family);
+    if (part)
+        m_builder.device_part(*part);
+    if (const JSON *member = find(object, "basic_info"))
+    {
+        const JSON_PATH info_path(path, "basic_info");
+        const JSON::object_t &info = object_of(*member, info_path);
+        check_members(info, info_path, {}, true);
+        parse_record(info, info_path).apply(m_builder.basic_info());
+    }
+    if (const JSON *member = find(object, "elements"))
+        read_elements(*member, JSON_PATH(path, "elements"));
+    if (const JSON *member = find(object, "locations"))
+        read_location_descs(*member, JSON_PATH(path, "locations"));
+    if (const JSON *member = find(object, "die"))
+        read_die(*member, JSON_PATH(path, "die"));
+    if (const JSON *member = find(object, "pad_info"))
+    {
+        const JSON_PATH info_path(path, "pad_info");
+        const JSON::object_t &info = object_of(*member, info_path);
+        check_members(info, info_path, {}, true);
+        parse_record(info, info_path).apply(m_builder.pad_info());
+    }
+    // Pads before the package, whose pins name them.
+    if (const JSON *member = find(object, "pads"))
+        read_pads(*member, JSON_PATH(path, "pads"));
+    if (const JSON *member = find(object, "package"))
+        read_package(*member, JSON_PATH(path, "package"));
+}
+
+void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &elements = array_of(value, path);
+    std::set<int> seen;
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(elements[i], entry_path);
+        check_members(object, entry_path, {"element", "total_count", "locations"}, true);
+        const JSON_PATH number_path(entry_path, "element");
+        const int number = int_of<int>(need(object, entry_path, "element"), number_path);
+        if (!seen.insert(number).second)
+            fail(number_path, "duplicate element " + std::to_string(number));
+        std::optional<int> total_count;
+        if (const JSON *member = find(object, "total_count"))
+        {
+            total_count = int_of<int>(*member, JSON_PATH(entry_path, "total_count"));
+            if (const JSON *ints = find(object, "ints"))
+                if (ints->is_object() && ints->contains("2"))
+                {
+                    const JSON_PATH ints_path(entry_path, "ints");
+                    fail(JSON_PATH(ints_path, "2"), "integer item 2 is also given as total_count");
+                }
+        }
+        std::vector<int> locations;
+        if (const JSON *member = find(object, "locations"))
+        {
+            const JSON_PATH locations_path(entry_path, "locations");
+            locations = int_list_of<int>(*member, locations_path);
+            for (size_t k = 0; k < locations.size(); ++k)
+                if (locations[k] == DEV_LOCATION_INVALID)
+                    fail(JSON_PATH(locations_path, k), "location kind 0 is not a location");
+        }
+
+        RECORD_SPEC items = parse_record(object, entry_path);
+
+        DEV_ELEMENT_DESC &element = m_builder.element(number);
+        items.apply(element);
+        if (total_count)
+            element.set_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT, *total_count);
+        element.set_location_enums(std::move(locations));
+    }
+}
+
+void DESIGN_READER::read_location_descs(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &locations = array_of(value, path);
+    std::set<int> seen;
+    for (size_t i = 0; i < locations.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(locations[i], entry_path);
+        check_members(object, entry_path, {"location"}, true);
+        const JSON_PATH number_path(entry_path, "location");
+        const int number = int_of<int>(need(object, entry_path, "location"), number_path);
+        if (!seen.insert(number).second)
+            fail(number_path, "duplicate location kind " + std::to_string(number));
+        parse_record(object, entry_path).apply(m_builder.location_desc(number));
+    }
+}
+
+void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
+{
+    if (value.is_null())
+        return;
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"dmsk", "loaded", "load_fails", "unload_fails", "elements", "locations",
+                   "disabled_gids", "clock_regions"});
+    bool dmsk = true;
+    if (const JSON *member = find(object, "dmsk"))
+        dmsk = bool_of(*member, JSON_PATH(path, "dmsk"));
+    int masks[3] = {0, 0, 0};
+    const char *const mask_names[3] = {"loaded", "load_fails", "unload_fails"};
+    for (int k = 0; k < 3; ++k)
+        if (const JSON *member = find(object, mask_names[k]))
+            masks[k] = die_type_mask(*member, JSON_PATH(path, mask_names[k]));
+
+    std::vector<std::pair<int, std::vector<uint32_t>>> elements;
+    if (const JSON *member = find(object, "elements"))
+    {
+        const JSON_PATH elements_path(path, "elements");
+        const JSON::array_t &entries = array_of(*member, elements_path);
+        std::set<int> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(elements_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"element", "gids"});
+            const JSON_PATH number_path(entry_path, "element");
+            const int number = int_of<int>(need(entry, entry_path, "element"), number_path);
+            if (!seen.insert(number).second)
+                fail(number_path, "duplicate die element " + std::to_string(number));
+            std::vector<uint32_t> gids;
+            if (const JSON *list = find(entry, "gids"))
+                gids = int_list_of<uint32_t>(*list, JSON_PATH(entry_path, "gids"));
+            elements.emplace_back(number, std::move(gids));
+        }
+    }
+    std::vector<std::pair<uint32_t, DEV_LOCATION>> locations;
+    if (const JSON *member = find(object, "locations"))
+    {
+        const JSON_PATH locations_path(path, "locations");
+        const JSON::array_t &entries = array_of(*member, locations_path);
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(locations_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"location", "items"});
+            const JSON_PATH number_path(entry_path, "location");
+            const uint32_t number =
+                int_of<uint32_t>(need(entry, entry_path, "location"), number_path);
+            if (!seen.insert(number).second)
+                fail(number_path, "duplicate die location " + std::to_string(number));
+            DEV_LOCATION items;
+            if (const JSON *map = find(entry, "items"))
+            {
+                const JSON_PATH items_path(entry_path, "items");
+                for (const auto &item : object_of(*map, items_path))
+                {
+                    const JSON_PATH item_path(items_path, item.first);
+                    items.set_item(key_number(item.first, item_path),
+                                   int_of<int>(item.second, item_path));
+                }
+            }
+            locations.emplace_back(number, items);
+        }
+    }
+    std::vector<uint32_t> disabled;
+    if (const JSON *member = find(object, "disabled_gids"))
+        disabled = int_list_of<uint32_t>(*member, JSON_PATH(path, "disabled_gids"));
+
+    struct REGION
+    {
+        int kind;
+        int corners[4];
+    };
+    std::vector<REGION> regions;
+    const JSON *region_lists = find(object, "clock_regions");
+    if (region_lists)
+    {
+        const JSON_PATH lists_path(path, "clock_regions");
+        if (!dmsk)
+            fail(lists_path, "clock regions need the die-database view (dmsk)");
+        const JSON::array_t &lists = array_of(*region_lists, lists_path);
+        std::set<int> seen;
+        for (size_t i = 0; i < lists.size(); ++i)
+        {
+            const JSON_PATH list_path(lists_path, i);
+            const JSON::object_t &list = object_of(lists[i], list_path);
+            check_members(list, list_path, {"kind", "regions"});
+            const JSON_PATH kind_path(list_path, "kind");
+            const int kind = int_of<int>(need(list, list_path, "kind"), kind_path);
+            if (!seen.insert(kind).second)
+                fail(kind_path, "duplicate clock-region kind " + std::to_string(kind));
+            if (const JSON *member = find(list, "regions"))
+            {
+                const JSON_PATH rectangles_path(list_path, "regions");
+                const JSON::array_t &rectangles = array_of(*member, rectangles_path);
+                for (size_t r = 0; r < rectangles.size(); ++r)
+                {
+                    const JSON_PATH rectangle_path(rectangles_path, r);
+                    const std::vector<int> corners =
+                        int_list_of<int>(rectangles[r], rectangle_path);
+                    if (corners.size() != 4)
+                        fail(rectangle_path, "expected 4 integers [x0, y0, x1, y1], found " +
+                                                 std::to_string(corners.size()));
+                    regions.push_back(REGION{kind, {corners[0], corners[1], corners[2], corners[3]}});
+                }
+            }
+        }
+    }
+
+    DEV_DIE_INFO &die = m_builder.die_info(dmsk);
+    for (int type : {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE,
+                     DEV_DIE_INFO_TYPE_PLACE})
+    {
+        die.set_loaded(type, (masks[0] & type) != 0);
+        die.set_load_fails(type, (masks[1] & type) != 0);
+        die.set_unload_fails(type, (masks[2] & type) != 0);
+    }
+    for (const auto &element : elements)
+        for (uint32_t gid : element.second)
+            die.add_element_instance(element.first, gid);
+    for (const auto &location : locations)
+        die.set_location(location.first, location.second);
+    for (uint32_t gid : disabled)
+        die.set_global_id_enabled(gid, false);
+    if (region_lists)
+        m_builder.clock_region_info();
+    for (const REGION &region : regions)
+        m_builder.clock_region(region.kind, region.corners[0], region.corners[1],
+                               region.corners[2], region.corners[3]);
+}
+
+void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &pads = array_of(value, path);
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i < pads.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(pads[i], entry_path);
+        check_members(object, entry_path, {"global_id"}, true);
+        uint32_t global_id = DEV_ILLEGAL_GLOBAL_ID;
+        if (const JSON *member = find(object, "global_id"))
+        {
+            const JSON_PATH id_path(entry_path, "global_id");
+            global_id = int_of<uint32_t>(*member, id_path);
+            if (global_id != DEV_ILLEGAL_GLOBAL_ID && !seen.insert(global_id).second)
+                fail(id_path, "duplicate pad global id " + std::to_string(global_id));
+        }
+        parse_record(object, entry_path).apply(m_builder.pad(global_id));
+    }
+}
+
+void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"pins"}, true);
+    parse_record(object, path).apply(m_builder.pkg_info());
+    const JSON *pins_value = find(object, "pins");
+    if (!pins_value)
+        return;
+    const JSON_PATH pins_path(path, "pins");
+    const JSON::array_t &pins = array_of(*pins_value, pins_path);
+    const uint32_t pad_count = static_cast<uint32_t>(m_builder.pad_info().get_number_of_pads());
+    std::set<std::string> seen;
+    for (size_t i = 0; i < pins.size(); ++i)
+    {
+        const JSON_PATH entry_path(pins_path, i);
+        const JSON::object_t &pin = object_of(pins[i], entry_path);
+        check_members(pin, entry_path, {"name", "pads"}, true);
+        const JSON_PATH name_path(entry_path, "name");
+        const std::string &name = text_of(need(pin, entry_path, "name"), name_path);
+        if (!seen.insert(name).second)
+            fail(name_path, "duplicate pin name " + quote_text(name));
+        std::vector<uint32_t> pad_ids;
+        if (const JSON *member = find(pin, "pads"))
+        {
+            const JSON_PATH pads_path(entry_path, "pads");
+            pad_ids = int_list_of<uint32_t>(*member, pads_path);
+            for (size_t k = 0; k < pad_ids.size(); ++k)
+                if (pad_ids[k] >= pad_count)
+                    fail(JSON_PATH(pads_path, k), "no pad with id " + std::to_string(pad_ids[k]));
+        }
+        if (const JSON *strings = find(pin, "strings"))
+            if (strings->is_object() && strings->contains("0"))
+            {
+                const JSON_PATH strings_path(entry_path, "strings");
+                fail(JSON_PATH(strings_path, "0"), "string item 0 is the pin's name");
+            }
+        RECORD_SPEC items = parse_record(pin, entry_path);
+
+        items.apply(m_builder.pin_record(m_builder.pin(name, std::move(pad_ids))));
+    }
+}
+
+void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"device_name", "routed", "switches", "values"});
+    CDB_CHIP_DB_ENTRY &chip = m_builder.chip();
+    if (const JSON *member = find(object, "device_name"))
+        chip.set_device_name(text_of(*member, JSON_PATH(path, "device_name")));
+    if (const JSON *member = find(object, "routed"))
+        m_builder.routed(bool_of(*member, JSON_PATH(path, "routed")));
+    if (const JSON *member = find(object, "switches"))
+    {
+        const JSON_PATH switches_path(path, "switches");
+        for (const auto &entry : object_of(*member, switches_path))
+            chip.set_switch(entry.first,
+                            bool_of(entry.second, JSON_PATH(switches_path, entry.first)));
+    }
+    if (const JSON *member = find(object, "values"))
+    {
+        const JSON_PATH values_path(path, "values");
+        for (const auto &entry : object_of(*member, values_path))
+            chip.set_value(entry.first,
+                           int_of<int>(entry.second, JSON_PATH(values_path, entry.first)));
+    }
+}
+
+void DESIGN_READER::read_routing(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"nodes"});
+    const JSON *nodes_value = find(object, "nodes");
+    if (!nodes_value)
+        return;
+    const JSON_PATH nodes_path(path, "nodes");
+    const JSON::array_t &nodes = array_of(*nodes_value, nodes_path);
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        const JSON_PATH entry_path(nodes_path, i);
+        const JSON::object_t &node = object_of(nodes[i], entry_path);
+        check_members(node, entry_path, {"global_id", "index"});
+        const uint32_t global_id =
+            int_of<uint32_t>(need(node, entry_path, "global_id"), JSON_PATH(entry_path, "global_id"));
+        int index = 0;
+        if (const JSON *member = find(node, "index"))
+            index = int_of<int>(*member, JSON_PATH(entry_path, "index"));
+        m_builder.route_node(global_id, index);
+    }
+}
+
+void DESIGN_READER::read_config(const JSON &value, const JSON_PATH &path)
+{
+    for (const auto &entry : object_of(value, path))
+        m_builder.cfg(entry.first, text_of(entry.second, JSON_PATH(path, entry.first)));
+}
+
+void DESIGN_READER::read_log(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &entries = array_of(value, path);
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &entry = object_of(entries[i], entry_path);
+        check_members(entry, entry_path, {"kind", "fields"});
+        const LOGDB_ENTRY_KIND kind =
+            int_of<uint32_t>(need(entry, entry_path, "kind"), JSON_PATH(entry_path, "kind"));
+        std::vector<std::string> fields;
+        if (const JSON *member = find(entry, "fields"))
+            fields = text_list_of(*member, JSON_PATH(entry_path, "fields"));
+        m_builder.log_entry(kind, std::move(fields));
+    }
+}
+
+void DESIGN_READER::read_idb(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"global", "atoms"});
+    std::vector<std::pair<std::pair<int, int>, int>> global;
+    if (const JSON *member = find(object, "global"))
+    {
+        const JSON_PATH list_path(path, "global");
+        const JSON::array_t &entries = array_of(*member, list_path);
+        std::set<std::pair<int, int>> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(list_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"group", "number", "value"});
+            const int group =
+                int_of<int>(need(entry, entry_path, "group"), JSON_PATH(entry_path, "group"));
+            const int number =
+                int_of<int>(need(entry, entry_path, "number"), JSON_PATH(entry_path, "number"));
+            const int data =
+                int_of<int>(need(entry, entry_path, "value"), JSON_PATH(entry_path, "value"));
+            if (!seen.insert({group, number}).second)
+                fail(entry_path, "duplicate global data (" + std::to_string(group) + ", " +
+                                     std::to_string(number) + ")");
+            global.push_back({{group, number}, data});
+        }
+    }
+    std::vector<std::pair<std::tuple<uint32_t, int, int>, int>> atoms;
+    if (const JSON *member = find(object, "atoms"))
+    {
+        const JSON_PATH list_path(path, "atoms");
+        const JSON::array_t &entries = array_of(*member, list_path);
+        std::set<std::tuple<uint32_t, int, int>> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(list_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"atom", "group", "number", "value"});
+            const JSON_PATH atom_path(entry_path, "atom");
+            const uint32_t atom = int_of<uint32_t>(need(entry, entry_path, "atom"), atom_path);
+            if (!m_builder.netlist().find_atom(atom))
+                fail(atom_path, "no atom with id " + std::to_string(atom));
+            const int group =
+                int_of<int>(need(entry, entry_path, "group"), JSON_PATH(entry_path, "group"));
+            const int number =
+                int_of<int>(need(entry, entry_path, "number"), JSON_PATH(entry_path, "number"));
+            const int data =
+                int_of<int>(need(entry, entry_path, "value"), JSON_PATH(entry_path, "value"));
+            if (!seen.insert(std::make_tuple(atom, group, number)).second)
+                fail(entry_path, "duplicate atom data (atom " + std::to_string(atom) + ", " +
+                                     std::to_string(group) + ", " + std::to_string(number) + ")");
+            atoms.push_back({std::make_tuple(atom, group, number), data});
+        }
+    }
+    m_builder.idb_available();
+    for (const auto &entry : global)
+        m_builder.idb_global(entry.first.first, entry.first.second, entry.second);
+    for (const auto &entry : atoms)
+        m_builder.idb_atom(std::get<0>(entry.first), std::get<1>(entry.first),
+                           std::get<2>(entry.first), entry.second);
+}
+
+void DESIGN_READER::read_enum_texts(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &entries = array_of(value, path);
+    std::set<std::pair<std::string, int>> seen;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &entry = object_of(entries[i], entry_path);
+        check_members(entry, entry_path, {"domain", "value", "text"});
+        const std::string &domain =
+            text_of(need(entry, entry_path, "domain"), JSON_PATH(entry_path, "domain"));
+        const int number =
+            int_of<int>(need(entry, entry_path, "value"), JSON_PATH(entry_path, "value"));
+        const std::string &text =
+            text_of(need(entry, entry_path, "text"), JSON_PATH(entry_path, "text"));
+        if (!seen.insert({domain, number}).second)
+            fail(entry_path, "duplicate enumeration text (" + quote_text(domain) + ", " +
+                                 std::to_string(number) + ")");
+        m_builder.enum_text(domain, number, text);
+    }
+}
+
+void DESIGN_READER::read_services(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"fastloom", "advanced_io_analysis", "log_database"});
+    bool switches[3] = {false, false, true};
+    const char *const names[3] = {"fastloom", "advanced_io_analysis", "log_database"};
+    for (int k = 0; k < 3; ++k)
+        if (const JSON *member = find(object, names[k]))
+            switches[k] = bool_of(*member, JSON_PATH(path, names[k]));
+    m_builder.fastloom(switches[0]).advanced_io_analysis(switches[1]).log_database_available(
+        switches[2]);
+}
+
+void DESIGN_READER::read_report(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"folders"});
+    if (const JSON *member = find(object, "folders"))
+        for (const std::string &name : text_list_of(*member, JSON_PATH(path, "folders")))
+            m_builder.results_folder(name);
+}
+
+// ---- the netlist ------------------------------------------------------------------
+
+void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
+{
+    m_atom.clear();
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"id", "type", "kinds", "name", "location", "location_element", "lab",
+                   "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
+                   "inputs", "outputs"});
+    const JSON_PATH id_path(path, "id");
+    m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
+    if (m_builder.netlist().find_atom(m_atom.id))
+        fail(id_path, "duplicate atom id " + std::to_string(m_atom.id));
+    m_atom.type = int_of<int>(need(object, path, "type"), JSON_PATH(path, "type"));
+
+    for (const auto &member : object)
+    {
+        const std::string &name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        if (name == "kinds")
+        {
+            const JSON::array_t &kinds = array_of(item, item_path);
+            for (size_t i = 0; i < kinds.size(); ++i)
+            {
+                const JSON_PATH kind_path(item_path, i);
+                const std::string &kind_name = text_of(kinds[i], kind_path);
+                const int kind = cdb_atom_kind_by_name(kind_name);
+                if (kind < 0)
+                    fail(kind_path, "unknown atom kind " + quote_text(kind_name));
+                m_atom.kinds.push_back(static_cast<CDB_ATOM_KIND_ENUM>(kind));
+            }
+        }
+        else if (name == "name")
+            m_atom.name = &text_of(item, item_path);
+        else if (name == "location")
+            m_atom.location = int_of<uint32_t>(item, item_path);
+        else if (name == "location_element")
+            m_atom.location_element = int_of<int>(item, item_path);
+        else if (name == "lab")
+            m_atom.lab = int_of<int>(item, item_path);
+        else if (name == "element_type")
+            m_atom.element_type = int_of<int>(item, item_path);
+        else if (name == "lcell_mode")
+            m_atom.lcell_mode = int_of<int>(item, item_path);
+        else if (name == "register_mode")
+            m_atom.register_mode = int_of<int>(item, item_path);
+        else if (name == "bits")
+        {
+            for (const auto &bit : object_of(item, item_path))
+            {
+                const JSON_PATH bit_path(item_path, bit.first);
+                m_atom.bits.emplace_back(key_number(bit.first, bit_path),
+                                         bool_of(bit.second, bit_path));
+            }
+        }
+        else if (name == "attributes")
+            parse_attributes(item, item_path);
+        else if (name == "facts")
+        {
+            for (const auto &fact : object_of(item, item_path))
+                m_atom.facts.emplace_back(&fact.first,
+                                          int_of<int64_t>(fact.second,
+                                                          JSON_PATH(item_path, fact.first)));
+        }
+        else if (name == "inputs")
+            parse_inputs(item, item_path);
+        else if (name == "outputs")
+            parse_outputs(item, item_path);
+    }
+}
+
+void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
+{
+    static const std::pair<const char *, HOST_ATTR_KIND_ENUM> s_kinds[] = {
+        {"bool", HOST_ATTR_BOOL},         {"enum", HOST_ATTR_ENUM},
+        {"int", HOST_ATTR_INT},           {"uint", HOST_ATTR_UINT},
+        {"string", HOST_ATTR_STRING},     {"time", HOST_ATTR_TIME},
+        {"indexed_int", HOST_ATTR_INDEXED_INT}, {"bit_vector", HOST_ATTR_BIT_VECTOR},
+    };
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"bool", "enum", "int", "uint", "string", "time", "indexed_int", "bit_vector"});
+    for (const auto &kind : s_kinds)
+    {
+        const JSON *map = find(object, kind.first);
+        if (!map)
+            continue;
+        const JSON_PATH map_path(path, kind.first);
+        for (const auto &entry : object_of(*map, map_path))
+        {
+            const JSON_PATH entry_path(map_path, entry.first);
+            ATTRIBUTE_SPEC attribute;
+            attribute.kind = kind.second;
+            attribute.attribute = key_number(entry.first, entry_path);
+            switch (kind.second)
+            {
+            case HOST_ATTR_BOOL:
+                attribute.value.number = bool_of(entry.second, entry_path) ? 1 : 0;
+                break;
+            case HOST_ATTR_ENUM:
+            case HOST_ATTR_INT:
+                attribute.value.number = int_of<int>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_UINT:
+                attribute.value.number = int_of<uint32_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_STRING:
+                attribute.value.text = text_of(entry.second, entry_path);
+                break;
+            case HOST_ATTR_TIME:
+                attribute.value.number = int_of<int64_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_INDEXED_INT:
+            {
+                const std::vector<int> numbers = int_list_of<int>(entry.second, entry_path);
+                attribute.value.numbers.assign(numbers.begin(), numbers.end());
+                break;
+            }
+            case HOST_ATTR_BIT_VECTOR:
+                attribute.value.numbers = int_list_of<int64_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_KIND_COUNT:
+                break;
+            }
+            m_atom.attributes.push_back(std::move(attribute));
+        }
+    }
+}
+
+// The first term, in document order, whose (port, index) an earlier term
+// already has; the terms' count when there is none.
+template <typename TERM> static size_t first_duplicate_term(const std::vector<TERM> &terms)
+{
+    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
+    keys.reserve(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i)
+        keys.push_back({{terms[i].port, terms[i].index}, i});
+    std::sort(keys.begin(), keys.end());
+    size_t first = terms.size();
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].first == keys[i - 1].first)
+            first = std::min(first, keys[i].second);
+    return first;
+}
+
+void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &inputs = array_of(value, path);
+    m_atom.inputs.reserve(inputs.size());
+    for (size_t i = 0; i < inputs.size(); ++i)
+    {
+        const JSON_PATH term_path(path, i);
+        const JSON::object_t &object = object_of(inputs[i], term_path);
+        check_members(object, term_path,
+                      {"port", "index", "tie", "logical_tie", "inverted", "global", "usages"});
+        INPUT_SPEC term;
+        term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(term_path, member.first);
+            if (member.first == "index")
+                term.index = int_of<int>(member.second, item_path);
+            else if (member.first == "tie")
+                term.tie = tie_of(member.second, item_path);
+            else if (member.first == "logical_tie")
+                term.logical_tie = tie_of(member.second, item_path);
+            else if (member.first == "inverted")
+                term.inverted = bool_of(member.second, item_path);
+            else if (member.first == "global")
+                term.global = int_of<int>(member.second, item_path);
+            else if (member.first == "usages")
+                term.usages = int_list_of<int>(member.second, item_path);
+        }
+        m_atom.inputs.push_back(std::move(term));
+    }
+    const size_t duplicate = first_duplicate_term(m_atom.inputs);
+    if (duplicate < m_atom.inputs.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate input term (port " + std::to_string(m_atom.inputs[duplicate].port) +
+                 ", index " + std::to_string(m_atom.inputs[duplicate].index) + ")");
+}
+
+void DESIGN_READER::parse_outputs(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &outputs = array_of(value, path);
+    m_atom.outputs.reserve(outputs.size());
+    bool preferred_seen = false;
+    for (size_t i = 0; i < outputs.size(); ++i)
+    {
+        const JSON_PATH term_path(path, i);
+        const JSON::object_t &object = object_of(outputs[i], term_path);
+        check_members(object, term_path,
+                      {"port", "index", "registered", "global", "name", "literal_index",
+                       "port_name", "usages", "preferred"});
+        OUTPUT_SPEC term;
+        term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(term_path, member.first);
+            if (member.first == "index")
+                term.index = int_of<int>(member.second, item_path);
+            else if (member.first == "registered")
+                term.registered = bool_of(member.second, item_path);
+            else if (member.first == "global")
+                term.global = bool_of(member.second, item_path);
+            else if (member.first == "name")
+                term.name = &text_of(member.second, item_path);
+            else if (member.first == "literal_index")
+                term.literal_index = int_of<int>(member.second, item_path);
+            else if (member.first == "port_name")
+                term.port_name = &text_of(member.second, item_path);
+            else if (member.first == "usages")
+                term.usages = int_list_of<int>(member.second, item_path);
+            else if (member.first == "preferred")
+            {
+                term.preferred = bool_of(member.second, item_path);
+                if (term.preferred && preferred_seen)
+                    fail(item_path, "a second preferred output term");
+                preferred_seen = preferred_seen || term.preferred;
+            }
+        }
+        m_atom.outputs.push_back(std::move(term));
+    }
+    const size_t duplicate = first_duplicate_term(m_atom.outputs);
+    if (duplicate < m_atom.outputs.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate output term (port " + std::to_string(m_atom.outputs[duplicate].port) +
+                 ", index " + std::to_string(m_atom.outputs[duplicate].index) + ")");
+}
+
+void DESIGN_READER::build_atom()
+{
+    CDB_ATOM_NODE &node = m_builder.atom(m_atom.id, m_atom.type);
+    for (CDB_ATOM_KIND_ENUM kind : m_atom.kinds)
+        node.set_kind(kind);
+    if (m_atom.name)
+        node.set_instance_name(HDB_NAME_MGR::intern(*m_atom.name));
+    if (m_atom.location)
+        node.set_location_index(*m_atom.location);
+    if (m_atom.location_element)
+        node.set_location_element(*m_atom.location_element);
+    if (m_atom.lab)
+        node.set_lab_location(*m_atom.lab);
+    if (m_atom.element_type)
+        node.set_element_type(*m_atom.element_type);
+    if (m_atom.lcell_mode)
+        node.set_lcell_mode(*m_atom.lcell_mode);
+    if (m_atom.register_mode)
+        node.set_lcell_register_mode(*m_atom.register_mode);
+    for (const auto &bit : m_atom.bits)
+        node.set_bit(bit.first, bit.second);
+    for (ATTRIBUTE_SPEC &attribute : m_atom.attributes)
+        node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
+    for (const auto &fact : m_atom.facts)
+        node.set_fact(*fact.first, fact.second);
+    for (const INPUT_SPEC &term : m_atom.inputs)
+    {
+        CDB_ATOM_ITERM *iterm = node.add_iterm(term.port, term.index);
+        if (term.tie != CDB_ATOM_ITERM::TIE_NONE)
+            iterm->set_tie(term.tie);
+        if (term.logical_tie != CDB_ATOM_ITERM::TIE_NONE)
+            iterm->set_logical_tie(term.logical_tie);
+        if (term.inverted)
+            iterm->set_inverted(true);
+        if (term.global)
+            iterm->set_global(*term.global);
+        for (int usage : term.usages)
+            iterm->add_usage(usage);
+    }
+    for (const OUTPUT_SPEC &term : m_atom.outputs)
+    {
+        CDB_ATOM_OTERM *oterm = node.add_oterm(term.port, term.index);
+        if (term.registered)
+            oterm->set_registered(true);
+        if (term.global)
+            oterm->set_global(true);
+        if (term.name)
+            oterm->set_instance_name(HDB_NAME_MGR::intern(*term.name));
+        if (term.literal_index)
+            oterm->set_literal_index(*term.literal_index);
+        if (term.port_name)
+            oterm->set_wysiwyg_port_name(*term.port_name);
+        for (int usage : term.usages)
+            oterm->add_usage(usage);
+        if (term.preferred)
+            node.set_prf_oterm(oterm);
+    }
+}
+
+TERM_REF DESIGN_READER::term_ref_of(const JSON &value, const JSON_PATH &path) const
+{
+    const JSON::array_t &items = array_of(value, path);
+    if (items.size() != 3)
+        fail(path, "expected [atom id, port, index], found " + std::to_string(items.size()) +
+                       (items.size() == 1 ? " element" : " elements"));
+    TERM_REF term;
+    term.atom = int_of<uint32_t>(items[0], JSON_PATH(path, size_t{0}));
+    term.port = int_of<int>(items[1], JSON_PATH(path, size_t{1}));
+    term.index = int_of<int>(items[2], JSON_PATH(path, size_t{2}));
+    return term;
+}
+
+void DESIGN_READER::apply_connection(const CONNECTION_SPEC &connection)
+{
+    const JSON_PATH path(m_connections_path, connection.position);
+    const JSON_PATH from_path(path, "from");
+    const JSON_PATH to_path(path, "to");
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    if (!netlist.find_atom(connection.from.atom))
+        fail(JSON_PATH(from_path, size_t{0}),
+             "no atom with id " + std::to_string(connection.from.atom));
+    const CDB_ATOM_NODE *sink = netlist.find_atom(connection.to.atom);
+    if (!sink)
+        fail(JSON_PATH(to_path, size_t{0}), "no atom with id " + std::to_string(connection.to.atom));
+    const CDB_ATOM_ITERM *existing =
+        sink->get_input_term_by_type(connection.to.port, connection.to.index);
+    if (existing && existing->get_source())
+        fail(to_path, "input term (port " + std::to_string(connection.to.port) + ", index " +
+                          std::to_string(connection.to.index) + ") of atom " +
+                          std::to_string(connection.to.atom) + " already has a source");
+    m_builder.connect(connection.from.atom, connection.from.port, connection.from.index,
+                      connection.to.atom, connection.to.port, connection.to.index);
+}
+
+void DESIGN_READER::apply_pending_connections()
+{
+    for (const CONNECTION_SPEC &connection : m_pending_connections)
+        apply_connection(connection);
+    m_pending_connections.clear();
+    m_pending_connections.shrink_to_fit();
+}
+
+// ---- entry points -------------------------------------------------------------------
+
+void load_design_text(const std::string &text, const std::string &file_label,
+                      DESIGN_BUILDER &builder)
+{
+    DESIGN_READER reader(file_label, builder);
+    reader.load(text);
+}
+
+void load_design_file(const std::string &path, DESIGN_BUILDER &builder)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw DESIGN_LOAD_ERROR(path, std::string("cannot open the file: ") + std::strerror(errno));
+    std::string text;
+    char buffer[1 << 16];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed)
+        throw DESIGN_LOAD_ERROR(path, std::string("cannot read the file: ") + std::strerror(error));
+    builder.file_read(path);
+    load_design_text(text, path, builder);
+}

@@ -1,0 +1,692 @@
+// Writes a synthetic placed design: a Corvane V device whose LAB grid is sized
+// to the core, a package with one pad per pin, clock regions, and a netlist of
+// pins, PLLs, clock buffers and a mixed core, each atom fed only by earlier ones.
+#include "bench/design_generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+using namespace GEN_DESIGN;
+
+namespace
+{
+// Collects text and hands it to the stream in large pieces.
+class JSON_OUT
+{
+public:
+    explicit JSON_OUT(std::ostream &out) : m_out(out) { m_buffer.reserve(FLUSH_SIZE + 1024); }
+
+    JSON_OUT &operator<<(const char *text)
+    {
+        m_buffer += text;
+        return maybe_flush();
+    }
+    JSON_OUT &operator<<(const std::string &text)
+    {
+        m_buffer += text;
+        return maybe_flush();
+    }
+    JSON_OUT &operator<<(char c)
+    {
+        m_buffer += c;
+        return *this;
+    }
+    template <typename INT, std::enable_if_t<std::is_integral_v<INT>, int> = 0>
+    JSON_OUT &operator<<(INT number)
+    {
+        char digits[24];
+        std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, number);
+        m_buffer.append(digits, result.ptr);
+        return *this;
+    }
+    void flush()
+    {
+        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr size_t FLUSH_SIZE = 1 << 20;
+    JSON_OUT &maybe_flush()
+    {
+        if (m_buffer.size() >= FLUSH_SIZE)
+            flush();
+        return *this;
+    }
+    std::ostream &m_out;
+    std::string m_buffer;
+};
+
+// The engine's sequence is fixed by the standard; the mapping to a range is
+// ours, so the output is the same with every standard library.
+class GEN_RANDOM
+{
+public:
+    explicit GEN_RANDOM(uint32_t seed) : m_engine(seed) {}
+    uint32_t below(uint32_t bound)
+    {
+        return static_cast<uint32_t>((static_cast<uint64_t>(m_engine()) * bound) >> 32);
+    }
+    bool percent(uint32_t chance) { return below(100) < chance; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+enum CORE_KIND_ENUM : uint8_t
+{
+    CORE_LOGIC_CELL,
+    CORE_REGISTER,
+    CORE_RAM,
+    CORE_DSP
+};
+
+struct POINT
+{
+    int x;
+    int y;
+    int z;
+};
+
+struct RECT
+{
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+};
+
+struct TERM
+{
+    uint32_t atom;
+    int port;
+    int index;
+};
+
+struct LAYOUT
+{
+    GENERATOR_MIX mix;
+    uint32_t first_data_pin = 0;
+    uint32_t first_pll = 0;
+    uint32_t first_clock_buffer = 0;
+    uint32_t first_core = 0;
+    uint32_t first_output_pin = 0;
+    uint32_t labs_used = 0;
+    int grid_width = 0;
+    int grid_height = 0;
+    uint32_t package_pins = 0;
+    uint32_t pads_per_edge_site = 0;
+    uint32_t banks = 0;
+    uint32_t clock_buffer_sites = 0;
+    uint32_t pll_sites = 0;
+    std::vector<CORE_KIND_ENUM> core_kinds;
+
+    uint32_t lab_count() const { return static_cast<uint32_t>(grid_width) * grid_height; }
+    // Atom id of pin q, counting clock, data and then output pins.
+    uint32_t pin_atom(uint32_t pin) const
+    {
+        uint32_t inputs = mix.clock_pins + mix.data_pins;
+        return pin < inputs ? 1 + pin : first_output_pin + (pin - inputs);
+    }
+};
+
+} // namespace
+
+constexpr uint32_t PINS_PER_BANK = 48;
+constexpr uint32_t PERIPHERY_CLOCKS_PER_OCTANT = 4;
+constexpr uint32_t LOCAL_WINDOW = 256;
+constexpr uint32_t SPARE_CLOCK_PADS = 4;
+
+static uint32_t clamp_count(uint32_t value, uint32_t low, uint32_t high)
+{
+    return std::min(std::max(value, low), high);
+}
+
+static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
+{
+    LAYOUT layout;
+    layout.mix = generator_mix(options.atom_count);
+    const GENERATOR_MIX &mix = layout.mix;
+    layout.first_data_pin = 1 + mix.clock_pins;
+    layout.first_pll = layout.first_data_pin + mix.data_pins;
+    layout.first_clock_buffer = layout.first_pll + mix.plls;
+    layout.first_core = layout.first_clock_buffer + mix.clock_buffers;
+    layout.first_output_pin = layout.first_core + mix.core();
+
+    // About 85% of the LABs are used.
+    layout.labs_used = (mix.core() + CORE_ATOMS_PER_LAB - 1) / CORE_ATOMS_PER_LAB;
+    uint32_t labs_wanted = (layout.labs_used * 100 + 84) / 85;
+    layout.grid_width =
+        std::max(4, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(labs_wanted)))));
+    layout.grid_height = std::max(
+        4, static_cast<int>((labs_wanted + layout.grid_width - 1) / layout.grid_width));
+
+    layout.package_pins = mix.pins() + mix.pins() / 4 + 8;
+    uint32_t edge_sites = 2 * static_cast<uint32_t>(layout.grid_width + layout.grid_height);
+    layout.pads_per_edge_site = (layout.package_pins + edge_sites - 1) / edge_sites;
+    layout.banks = (layout.package_pins + PINS_PER_BANK - 1) / PINS_PER_BANK;
+    layout.clock_buffer_sites = std::max(16u, 2 * mix.clock_buffers);
+    layout.pll_sites = std::max(4u, 2 * mix.plls);
+
+    // The hubs lead the core; the rest is mixed.
+    layout.core_kinds.reserve(mix.core());
+    layout.core_kinds.insert(layout.core_kinds.end(), mix.logic_cells, CORE_LOGIC_CELL);
+    layout.core_kinds.insert(layout.core_kinds.end(), mix.registers, CORE_REGISTER);
+    layout.core_kinds.insert(layout.core_kinds.end(), mix.rams, CORE_RAM);
+    layout.core_kinds.insert(layout.core_kinds.end(), mix.dsps, CORE_DSP);
+    for (uint32_t i = mix.core() - 1; i > mix.hubs; --i)
+    {
+        uint32_t j = mix.hubs + random.below(i - mix.hubs + 1);
+        std::swap(layout.core_kinds[i], layout.core_kinds[j]);
+    }
+    return layout;
+}
+
+// ---- placement ----
+
+static POINT core_point(const LAYOUT &layout, uint32_t core)
+{
+    uint32_t lab = core / CORE_ATOMS_PER_LAB;
+    return {1 + static_cast<int>(lab % layout.grid_width),
+            1 + static_cast<int>(lab / layout.grid_width),
+            static_cast<int>(core % CORE_ATOMS_PER_LAB)};
+}
+
+// Pads walk the edge of the die: bottom, right, top, left.
+static POINT pad_point(const LAYOUT &layout, uint32_t pad)
+{
+    int site = static_cast<int>(pad / layout.pads_per_edge_site);
+    int z = static_cast<int>(pad % layout.pads_per_edge_site);
+    int width = layout.grid_width;
+    int height = layout.grid_height;
+    if (site < width)
+        return {1 + site, 0, z};
+    site -= width;
+    if (site < height)
+        return {width + 1, 1 + site, z};
+    site -= height;
+    if (site < width)
+        return {width - site, height + 1, z};
+    site -= width;
+    return {0, height - site, z};
+}
+
+static POINT pll_point(const LAYOUT &layout, uint32_t site)
+{
+    int right = layout.grid_width + 1;
+    int top = layout.grid_height + 1;
+    static const int corner_x[4] = {0, 1, 1, 0};
+    static const int corner_y[4] = {0, 0, 1, 1};
+    return {corner_x[site % 4] * right, corner_y[site % 4] * top, static_cast<int>(site / 4)};
+}
+
+static POINT clock_buffer_point(const LAYOUT &layout, uint32_t site)
+{
+    return {layout.grid_width / 2 + 1, layout.grid_height / 2 + 1, static_cast<int>(site)};
+}
+
+// The die split into columns x rows rectangles, row by row from the bottom.
+static std::vector<RECT> split_die(const LAYOUT &layout, int columns, int rows)
+{
+    int width = layout.grid_width + 2;
+    int height = layout.grid_height + 2;
+    std::vector<RECT> regions;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            regions.push_back({column * width / columns, row * height / rows,
+                               (column + 1) * width / columns - 1, (row + 1) * height / rows - 1});
+    return regions;
+}
+
+static POINT periphery_clock_point(const LAYOUT &layout, uint32_t instance)
+{
+    RECT octant = split_die(layout, 4, 2)[instance / PERIPHERY_CLOCKS_PER_OCTANT];
+    return {(octant.x0 + octant.x1) / 2, (octant.y0 + octant.y1) / 2,
+            static_cast<int>(instance % PERIPHERY_CLOCKS_PER_OCTANT)};
+}
+
+// ---- device ----
+
+static void write_location(JSON_OUT &out, uint32_t gid, POINT point, int index = -1)
+{
+    out << "{\"location\":" << gid << ",\"items\":{";
+    if (index >= 0)
+        out << "\"1\":" << index << ',';
+    out << "\"13\":" << point.x << ",\"14\":" << point.y << ",\"15\":" << point.z << "}}";
+}
+
+static void write_element(JSON_OUT &out, int element, const char *name, uint32_t total,
+                          int per_lab = 0)
+{
+    out << "{\"element\":" << element << ",\"total_count\":" << total
+        << ",\"locations\":[13,14,15],\"strings\":{\"2\":\"" << name << "\"}";
+    if (per_lab > 0)
+        out << ",\"ints\":{\"1\":" << per_lab << '}';
+    out << '}';
+}
+
+static void write_gid_list(JSON_OUT &out, int element, uint32_t base, uint32_t count)
+{
+    out << "{\"element\":" << element << ",\"gids\":[";
+    for (uint32_t i = 0; i < count; ++i)
+        out << (i ? "," : "") << base + i;
+    out << "]}";
+}
+
+static void write_regions(JSON_OUT &out, int kind, const std::vector<RECT> &regions)
+{
+    out << "{\"kind\":" << kind << ",\"regions\":[";
+    for (size_t i = 0; i < regions.size(); ++i)
+        out << (i ? "," : "") << '[' << regions[i].x0 << ',' << regions[i].y0 << ','
+            << regions[i].x1 << ',' << regions[i].y1 << ']';
+    out << "]}";
+}
+
+static std::string pin_name(uint32_t pin)
+{
+    // Rows A .. Z, then AA .. AZ and so on; 32 columns a row.
+    uint32_t row = pin / 32;
+    std::string name;
+    if (row >= 26)
+        name += static_cast<char>('A' + row / 26 - 1);
+    name += static_cast<char>('A' + row % 26);
+    return name + std::to_string(pin % 32 + 1);
+}
+
+static bool is_clock_pad(const LAYOUT &layout, uint32_t pad)
+{
+    return pad < layout.mix.clock_pins || pad >= layout.package_pins - SPARE_CLOCK_PADS;
+}
+
+static void write_device(JSON_OUT &out, const LAYOUT &layout)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    uint32_t labs = layout.lab_count();
+    uint32_t ram_sites = std::max(4u, mix.rams + mix.rams / 4 + 1);
+    uint32_t dsp_sites = std::max(4u, mix.dsps + mix.dsps / 4 + 1);
+    uint32_t periphery_clocks = 8 * PERIPHERY_CLOCKS_PER_OCTANT;
+
+    out << "\"device\":{\"base_family\":" << FAMILY << ",\"part\":" << PART
+        << ",\n\"basic_info\":{\"ints\":{\"23\":10,\"33\":2}},\n\"elements\":[\n";
+    write_element(out, ELEMENT_REGISTER, "Dedicated logic register", labs * 20, 20);
+    out << ",\n";
+    write_element(out, ELEMENT_LE, "Logic element", labs * 10, 10);
+    out << ",\n";
+    write_element(out, ELEMENT_LAB, "LAB", labs);
+    out << ",\n";
+    write_element(out, ELEMENT_RAM, "Memory block", ram_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_DSP, "DSP block", dsp_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_IO, "I/O element", layout.package_pins);
+    out << ",\n";
+    write_element(out, ELEMENT_PERIPHERY_CLOCK, "Periphery clock", periphery_clocks);
+    out << ",\n";
+    write_element(out, ELEMENT_GLOBAL_CLOCK, "Global clock", 16);
+    out << ",\n";
+    write_element(out, ELEMENT_REGIONAL_CLOCK, "Regional clock", 32);
+    out << ",\n";
+    write_element(out, ELEMENT_CLOCK_BUFFER, "Clock control block", layout.clock_buffer_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_PLL, "Fractional PLL", layout.pll_sites);
+    out << "],\n\"locations\":[{\"location\":13,\"ints\":{\"1\":" << layout.grid_width + 2
+        << "}},{\"location\":14,\"ints\":{\"1\":" << layout.grid_height + 2
+        << "}},{\"location\":15,\"ints\":{\"1\":" << CORE_ATOMS_PER_LAB
+        << "}},{\"location\":16,\"ints\":{\"1\":" << labs << "}}],\n";
+
+    out << "\"die\":{\"dmsk\":true,\n\"elements\":[";
+    write_gid_list(out, ELEMENT_PERIPHERY_CLOCK, PERIPHERY_CLOCK_GID_BASE, periphery_clocks);
+    out << ",\n";
+    write_gid_list(out, ELEMENT_CLOCK_BUFFER, CLOCK_BUFFER_GID_BASE, layout.clock_buffer_sites);
+    out << ",\n";
+    write_gid_list(out, ELEMENT_PLL, PLL_GID_BASE, layout.pll_sites);
+    out << "],\n\"clock_regions\":[";
+    write_regions(out, 1, split_die(layout, 2, 2));
+    out << ',';
+    write_regions(out, 2, split_die(layout, 4, 2));
+    out << ',';
+    write_regions(out, 8, split_die(layout, 4, 4));
+    out << "],\n\"locations\":[\n";
+    for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
+    {
+        write_location(out, PAD_GID_BASE + pad, pad_point(layout, pad));
+        out << ",\n";
+    }
+    for (uint32_t site = 0; site < layout.pll_sites; ++site)
+    {
+        write_location(out, PLL_GID_BASE + site, pll_point(layout, site));
+        out << ",\n";
+    }
+    for (uint32_t site = 0; site < layout.clock_buffer_sites; ++site)
+    {
+        write_location(out, CLOCK_BUFFER_GID_BASE + site, clock_buffer_point(layout, site),
+                       static_cast<int>(site % 4));
+        out << ",\n";
+    }
+    for (uint32_t instance = 0; instance < periphery_clocks; ++instance)
+    {
+        write_location(out, PERIPHERY_CLOCK_GID_BASE + instance,
+                       periphery_clock_point(layout, instance),
+                       static_cast<int>(instance % PERIPHERY_CLOCKS_PER_OCTANT));
+        out << ",\n";
+    }
+    for (uint32_t core = 0; core < mix.core(); ++core)
+    {
+        write_location(out, CORE_GID_BASE + core, core_point(layout, core));
+        out << (core + 1 < mix.core() ? ",\n" : "\n");
+    }
+    out << "]},\n";
+
+    out << "\"pad_info\":{\"ints\":{\"4\":" << layout.banks << "}},\n\"pads\":[\n";
+    for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
+    {
+        out << "{\"global_id\":" << PAD_GID_BASE + pad << ",\"ints\":{\"2\":"
+            << 1 + pad / PINS_PER_BANK << '}';
+        if (is_clock_pad(layout, pad))
+            out << ",\"bools\":{\"9\":true}";
+        out << (pad + 1 < layout.package_pins ? "},\n" : "}\n");
+    }
+    out << "],\n\"package\":{\"pins\":[\n";
+    for (uint32_t pin = 0; pin < layout.package_pins; ++pin)
+    {
+        out << "{\"name\":\"" << pin_name(pin) << "\",\"pads\":[" << pin
+            << "],\"ints\":{\"2\":" << 1 + pin / PINS_PER_BANK << "},\"strings\":{\"1\":\""
+            << (is_clock_pad(layout, pin) ? "Clock input" : "I/O") << "\"}}"
+            << (pin + 1 < layout.package_pins ? ",\n" : "\n");
+    }
+    out << "]}},\n";
+}
+
+// ---- atoms ----
+
+static void write_atom_head(JSON_OUT &out, uint32_t id, int type, const char *kinds)
+{
+    out << "{\"id\":" << id << ",\"type\":" << type << ",\"kinds\":[" << kinds
+        << "],\"name\":\"top|blk" << id / 1024 << "|cell" << id << '"';
+}
+
+static void write_placement(JSON_OUT &out, uint32_t location, int element, int lab = -1)
+{
+    out << ",\"location\":" << location << ",\"location_element\":" << element;
+    if (lab >= 0)
+        out << ",\"lab\":" << lab;
+    out << ",\"element_type\":" << element;
+}
+
+static int clock_domain_of_core(const LAYOUT &layout, uint32_t core)
+{
+    uint64_t lab = core / CORE_ATOMS_PER_LAB;
+    return static_cast<int>(lab * layout.mix.clock_buffers / layout.labs_used);
+}
+
+static void write_clock_input(JSON_OUT &out, const LAYOUT &layout, uint32_t core)
+{
+    out << ",\"inputs\":[{\"port\":" << IN_CLOCK << ",\"index\":0,\"global\":"
+        << GLOBAL_TYPES[clock_domain_of_core(layout, core) % 3] << "}]";
+}
+
+static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    out << "\"atoms\":[\n";
+    for (uint32_t pin = 0; pin < mix.clock_pins + mix.data_pins; ++pin)
+    {
+        write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"input\"");
+        write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO);
+        out << ",\"bits\":{\"4\":true}},\n";
+    }
+    for (uint32_t pll = 0; pll < mix.plls; ++pll)
+    {
+        write_atom_head(out, layout.first_pll + pll, ATOM_PLL, "\"pll\",\"fractional_pll\"");
+        write_placement(out, PLL_GID_BASE + pll, ELEMENT_PLL);
+        out << "},\n";
+    }
+    for (uint32_t buffer = 0; buffer < mix.clock_buffers; ++buffer)
+    {
+        write_atom_head(out, layout.first_clock_buffer + buffer, ATOM_CLOCK_BUFFER, "\"clkbuf\"");
+        write_placement(out, CLOCK_BUFFER_GID_BASE + buffer, ELEMENT_CLOCK_BUFFER);
+        out << ",\"outputs\":[{\"port\":" << OUT_CLKBUF << ",\"index\":0,\"global\":true}]},\n";
+    }
+    for (uint32_t core = 0; core < mix.core(); ++core)
+    {
+        uint32_t id = layout.first_core + core;
+        int lab = static_cast<int>(core / CORE_ATOMS_PER_LAB);
+        uint32_t location = CORE_GID_BASE + core;
+        switch (layout.core_kinds[core])
+        {
+        case CORE_LOGIC_CELL:
+            write_atom_head(out, id, ATOM_LOGIC_CELL, "\"lcell\",\"lcell_comb\"");
+            write_placement(out, location, ELEMENT_LE, lab);
+            break;
+        case CORE_REGISTER:
+            write_atom_head(out, id, ATOM_REGISTER, "\"ff\"");
+            write_placement(out, location, ELEMENT_REGISTER, lab);
+            write_clock_input(out, layout, core);
+            out << ",\"outputs\":[{\"port\":" << OUT_REG << ",\"index\":0,\"registered\":true}]";
+            break;
+        case CORE_RAM:
+            write_atom_head(out, id, ATOM_RAM, "\"ram\"");
+            write_placement(out, location, ELEMENT_RAM, lab);
+            write_clock_input(out, layout, core);
+            break;
+        case CORE_DSP:
+            write_atom_head(out, id, ATOM_DSP, "\"mac_mult\"");
+            write_placement(out, location, ELEMENT_DSP, lab);
+            write_clock_input(out, layout, core);
+            break;
+        }
+        out << "},\n";
+    }
+    for (uint32_t pin = 0; pin < mix.output_pins; ++pin)
+    {
+        uint32_t pin_index = mix.clock_pins + mix.data_pins + pin;
+        write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN, "\"pin\",\"output\"");
+        write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO);
+        out << ",\"bits\":{\"5\":true}}" << (pin + 1 < mix.output_pins ? ",\n" : "\n");
+    }
+    out << "],\n";
+}
+
+// ---- connections ----
+
+namespace
+{
+class CONNECTION_WRITER
+{
+public:
+    CONNECTION_WRITER(JSON_OUT &out, const LAYOUT &layout, GEN_RANDOM &random)
+        : m_out(out), m_layout(layout), m_random(random)
+    {
+    }
+
+    void write_all()
+    {
+        const GENERATOR_MIX &mix = m_layout.mix;
+        m_out << "\"connections\":[\n";
+        uint32_t last_clock_pin = mix.clock_pins;
+        for (uint32_t pll = 0; pll < mix.plls; ++pll)
+            connect({1 + pll, OUT_COMB, 0}, {m_layout.first_pll + pll, IN_INCLK, 0});
+        for (uint32_t buffer = 0; buffer < mix.clock_buffers; ++buffer)
+        {
+            TERM source = {last_clock_pin, OUT_COMB, 0};
+            if (mix.plls > 0 && buffer % 3 != 2)
+                source = {m_layout.first_pll + buffer % mix.plls, OUT_PLL_CLK,
+                          static_cast<int>(buffer / mix.plls % 2)};
+            connect(source, {m_layout.first_clock_buffer + buffer, IN_INCLK, 0});
+        }
+        for (uint32_t core = 0; core < mix.core(); ++core)
+            connect_core(core);
+        for (uint32_t pin = 0; pin < mix.output_pins; ++pin)
+        {
+            uint32_t pin_index = mix.clock_pins + mix.data_pins + pin;
+            connect(core_output(m_random.below(mix.core())),
+                    {m_layout.pin_atom(pin_index), IN_REG_DATA, 0});
+        }
+        m_out << "\n]\n";
+    }
+
+private:
+    void connect(TERM from, TERM to)
+    {
+        m_out << (m_first ? "" : ",\n") << "{\"from\":[" << from.atom << ',' << from.port << ','
+              << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index
+              << "]}";
+        m_first = false;
+    }
+
+    TERM data_pin_output()
+    {
+        // Data pin 0 is the reset; it drives only the register clears.
+        uint32_t pin = 1 + m_random.below(m_layout.mix.data_pins - 1);
+        return {m_layout.first_data_pin + pin, OUT_COMB, 0};
+    }
+
+    TERM core_output(uint32_t core)
+    {
+        uint32_t id = m_layout.first_core + core;
+        switch (m_layout.core_kinds[core])
+        {
+        case CORE_LOGIC_CELL:
+            return {id, OUT_COMB, 0};
+        case CORE_REGISTER:
+            return {id, OUT_REG, 0};
+        case CORE_RAM:
+        case CORE_DSP:
+            break;
+        }
+        return {id, OUT_COMB, static_cast<int>(m_random.below(2))};
+    }
+
+    // Mostly a near neighbour, sometimes any earlier core atom or a data pin.
+    TERM driver_of(uint32_t core)
+    {
+        uint32_t choice = m_random.below(100);
+        if (core < m_layout.mix.hubs || choice < 5)
+            return data_pin_output();
+        if (choice < 90)
+        {
+            uint32_t window = std::min(core, LOCAL_WINDOW);
+            return core_output(core - 1 - m_random.below(window));
+        }
+        return core_output(m_random.below(core));
+    }
+
+    void connect_drivers(uint32_t core, int port, int count)
+    {
+        for (int index = 0; index < count; ++index)
+            connect(driver_of(core), {m_layout.first_core + core, port, index});
+    }
+
+    void connect_clock(uint32_t core)
+    {
+        uint32_t buffer = static_cast<uint32_t>(clock_domain_of_core(m_layout, core));
+        connect({m_layout.first_clock_buffer + buffer, OUT_CLKBUF, 0},
+                {m_layout.first_core + core, IN_CLOCK, 0});
+    }
+
+    void connect_core(uint32_t core)
+    {
+        uint32_t id = m_layout.first_core + core;
+        switch (m_layout.core_kinds[core])
+        {
+        case CORE_LOGIC_CELL:
+            for (int input = 0, count = 2 + static_cast<int>(m_random.below(3)); input < count;
+                 ++input)
+                connect(driver_of(core), {id, IN_DATA_A + input, 0});
+            break;
+        case CORE_REGISTER:
+            connect(driver_of(core), {id, IN_REG_DATA, 0});
+            connect_clock(core);
+            connect({m_layout.first_data_pin, OUT_COMB, 0}, {id, IN_CLEAR, 0});
+            if (m_random.percent(25))
+                connect({m_layout.first_core + m_random.below(m_layout.mix.hubs), OUT_COMB, 0},
+                        {id, IN_ENABLE, 0});
+            break;
+        case CORE_RAM:
+            connect_drivers(core, IN_DATA_A, 2);
+            connect_drivers(core, IN_ADDRESS, 4);
+            connect_drivers(core, IN_WRITE_ENABLE, 1);
+            connect_clock(core);
+            break;
+        case CORE_DSP:
+            connect_drivers(core, IN_DATA_A, 2);
+            connect_drivers(core, IN_ADDRESS, 2);
+            connect_clock(core);
+            break;
+        }
+    }
+
+    JSON_OUT &m_out;
+    const LAYOUT &m_layout;
+    GEN_RANDOM &m_random;
+    bool m_first = true;
+};
+} // namespace
+
+// The revision names the report file and is written into the JSON unescaped.
+static void check_revision(const std::string &revision)
+{
+    bool plain = !revision.empty() && revision != "." && revision != "..";
+    for (char c : revision)
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ||
+                          c == '.');
+    if (!plain)
+        throw std::invalid_argument("the revision must be a plain name of letters, digits, "
+                                    "'_', '-' and '.'");
+}
+
+GENERATOR_MIX generator_mix(uint32_t atom_count)
+{
+    if (atom_count < MIN_ATOMS || atom_count > MAX_ATOMS)
+        throw std::invalid_argument("the atom count must lie between " +
+                                    std::to_string(MIN_ATOMS) + " and " +
+                                    std::to_string(MAX_ATOMS));
+    GENERATOR_MIX mix;
+    mix.plls = std::min(8u, 1 + atom_count / 200000);
+    mix.clock_buffers = std::min(32u, 2 + atom_count / 50000);
+    mix.clock_pins = mix.plls + 1;
+    mix.data_pins = clamp_count(atom_count / 200, 4, 1500);
+    mix.output_pins = clamp_count(atom_count / 400, 2, 1000);
+    mix.rams = atom_count / 250;
+    mix.dsps = atom_count / 500;
+    uint32_t fixed = mix.pins() + mix.plls + mix.clock_buffers + mix.rams + mix.dsps;
+    uint32_t rest = atom_count - fixed;
+    mix.registers = static_cast<uint32_t>(static_cast<uint64_t>(rest) * 3 / 10);
+    mix.logic_cells = rest - mix.registers;
+    mix.hubs = std::min(mix.logic_cells, atom_count >= 100000 ? 8u : 4u);
+    return mix;
+}
+
+void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
+{
+    check_revision(options.revision);
+    GEN_RANDOM random(options.seed);
+    LAYOUT layout = make_layout(options, random);
+    JSON_OUT out(stream);
+    out << "{\"format\":\"panelworks-design/1\",\"revision\":\"" << options.revision << "\",\n";
+    out << "\"families\":[{\"family\":" << FAMILY
+        << ",\"name\":\"Corvane V\",\"new_ddb_support\":true}],\n";
+    out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"CVGEN1\",\"family\":" << FAMILY
+        << "}],\n";
+    write_device(out, layout);
+    out << "\"chip\":{\"device_name\":\"CVGEN1\",\"routed\":true},\n";
+    write_atoms(out, layout);
+    CONNECTION_WRITER(out, layout, random).write_all();
+    out << "}\n";
+    out.flush();
+}
+
+std::string generate_design_json(const GENERATOR_OPTIONS &options)
+{
+    std::ostringstream text;
+    write_design_json(options, text);
+    return text.str();
+}

@@ -1,0 +1,109 @@
+// Synthetic design generator: writes a placed design of N atoms in the
+// design description format (docs/design-format.md) for the benchmarks and the
+// smoke test. The output depends only on the options; it is streamed atom by
+// atom, so time and memory grow linearly with the atom count.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+// The numbers the generated design uses. Atom types are opaque to the report
+// except for the PLL, which carries the Corvane V fractional PLL type.
+namespace GEN_DESIGN
+{
+constexpr int FAMILY = 8; // "Corvane V", new device-database support
+constexpr int PART = 1;
+
+// Atom types.
+constexpr int ATOM_LOGIC_CELL = 9001;
+constexpr int ATOM_REGISTER = 9002;
+constexpr int ATOM_RAM = 9003;
+constexpr int ATOM_DSP = 9004;
+constexpr int ATOM_INPUT_PIN = 9005;
+constexpr int ATOM_OUTPUT_PIN = 9006;
+constexpr int ATOM_CLOCK_BUFFER = 9007;
+constexpr int ATOM_PLL = 738;
+
+// Device elements (element type and location element of the atoms).
+constexpr int ELEMENT_LE = 7;
+constexpr int ELEMENT_LAB = 227;
+constexpr int ELEMENT_REGISTER = 250;
+constexpr int ELEMENT_RAM = 259;
+constexpr int ELEMENT_DSP = 262;
+constexpr int ELEMENT_IO = 163;
+constexpr int ELEMENT_PERIPHERY_CLOCK = 291;
+constexpr int ELEMENT_GLOBAL_CLOCK = 292;
+constexpr int ELEMENT_REGIONAL_CLOCK = 295;
+constexpr int ELEMENT_CLOCK_BUFFER = 511;
+constexpr int ELEMENT_PLL = 520;
+
+// Input ports.
+constexpr int IN_DATA_A = 2; // logic cells: 2 to 5 (dataa .. datad); RAM and DSP data: 2
+constexpr int IN_ADDRESS = 3; // RAM address, DSP second operand
+constexpr int IN_CLEAR = 6;
+constexpr int IN_CLOCK = 7;
+constexpr int IN_ENABLE = 8;
+constexpr int IN_REG_DATA = 19; // register data, output pin data
+constexpr int IN_WRITE_ENABLE = 32;
+constexpr int IN_INCLK = 69; // clock buffer and PLL reference clock
+
+// Output ports.
+constexpr int OUT_REG = 3;
+constexpr int OUT_PLL_CLK = 7;
+constexpr int OUT_COMB = 9; // logic cells, pins, RAM and DSP outputs
+constexpr int OUT_CLKBUF = 22;
+
+// Global types of the clock inputs fed by clock buffer b: GLOBAL_TYPES[b % 3].
+constexpr int GLOBAL_TYPES[3] = {4, 6, 5};
+
+// Die global ids: pads, PLLs, clock buffers, periphery clocks, core sites.
+constexpr uint32_t PAD_GID_BASE = 0x10000;
+constexpr uint32_t PLL_GID_BASE = 0x20000;
+constexpr uint32_t CLOCK_BUFFER_GID_BASE = 0x21000;
+constexpr uint32_t PERIPHERY_CLOCK_GID_BASE = 0x22000;
+constexpr uint32_t CORE_GID_BASE = 0x100000;
+
+constexpr uint32_t CORE_ATOMS_PER_LAB = 12;
+constexpr uint32_t MIN_ATOMS = 24;
+constexpr uint32_t MAX_ATOMS = 50000000;
+} // namespace GEN_DESIGN
+
+struct GENERATOR_OPTIONS
+{
+    uint32_t atom_count = 10000;
+    uint32_t seed = 1;
+    std::string revision = "bench";
+};
+
+// How many atoms of each kind a design of atom_count atoms has. The node list
+// holds them in this order: clock pins, data input pins (the first is the
+// reset), PLLs, clock buffers, the core (logic cells, registers, RAM and DSP
+// blocks mixed, the first few logic cells being high fan-out enable hubs),
+// output pins. Atom ids run from 1 in that order.
+struct GENERATOR_MIX
+{
+    uint32_t clock_pins = 0;
+    uint32_t data_pins = 0;
+    uint32_t plls = 0;
+    uint32_t clock_buffers = 0;
+    uint32_t logic_cells = 0;
+    uint32_t registers = 0;
+    uint32_t rams = 0;
+    uint32_t dsps = 0;
+    uint32_t output_pins = 0;
+    uint32_t hubs = 0;
+
+    uint32_t core() const { return logic_cells + registers + rams + dsps; }
+    uint32_t pins() const { return clock_pins + data_pins + output_pins; }
+    uint32_t total() const { return pins() + plls + clock_buffers + core(); }
+};
+
+// Throws std::invalid_argument when the count is outside MIN_ATOMS .. MAX_ATOMS.
+GENERATOR_MIX generator_mix(uint32_t atom_count);
+
+// Writes the design; throws std::invalid_argument for a bad atom count or a
+// revision that is not a plain name. Core atoms carry a LAB index; pins, PLLs
+// and clock buffers sit on periphery sites and have none.
+void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &out);
+std::string generate_design_json(const GENERATOR_OPTIONS &options);
