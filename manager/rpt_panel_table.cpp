@@ -104,9 +104,11 @@ static bool gate_advanced_io_analysis_off(const RPT_PANEL_REQUEST &)
     return !SIN_VALUE_UTILS::is_advanced_io_analysis_enabled(0, false, false, DEV_FAMILY_INVALID);
 }
 
+// A design without a current device has no delay chains to report; asking
+// the collector for a device boolean would stop the run instead.
 static bool gate_delay_chains(const RPT_PANEL_REQUEST &request)
 {
-    return request.collector->get_device_basic_bool(13);
+    return request.collector->m_dev_device && request.collector->get_device_basic_bool(13);
 }
 
 static bool gate_operating_settings(const RPT_PANEL_REQUEST &request)

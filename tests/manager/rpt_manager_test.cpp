@@ -621,3 +621,26 @@ TEST(RptManagerRuns, TwoManagersInOneProcessGiveTheSameReport)
     }
     EXPECT_EQ(outlines[0], outlines[1]);
 }
+
+TEST(RptManagerRuns, DesignWithoutDeviceRunsToTheEnd)
+{
+    DESIGN_BUILDER design;
+    build_served_design(design);
+    design.no_current_device().file_read("top.json");
+    {
+        RPT_MANAGER manager(&design.facade());
+        manager.do_fitter_reports(true);
+    }
+    EXPECT_TRUE(has_text("Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 105  ..."));
+    EXPECT_EQ(folder_outline(results_folder()), std::string(RDB_FILES_READ_TABLE_NAME) + "\n");
+}
+
+TEST(RptManagerRuns, DesignWithoutActionPointRunsToTheEnd)
+{
+    DESIGN_BUILDER design;
+    build_served_design(design);
+    design.no_action_point();
+    RPT_MANAGER manager(&design.facade());
+    manager.do_fitter_reports(true);
+    EXPECT_TRUE(has_text("Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 105  ..."));
+}
