@@ -166,8 +166,8 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
     uint32_t labs_wanted = (layout.labs_used * 100 + 84) / 85;
     layout.grid_width =
         std::max(4, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(labs_wanted)))));
-    layout.grid_height = std::max(
-        4, static_cast<int>((labs_wanted + layout.grid_width - 1) / layout.grid_width));
+    layout.grid_height =
+        std::max(4, static_cast<int>((labs_wanted + layout.grid_width - 1) / layout.grid_width));
 
     layout.package_pins = mix.pins() + mix.pins() / 4 + 8;
     uint32_t edge_sites = 2 * static_cast<uint32_t>(layout.grid_width + layout.grid_height);
@@ -255,22 +255,30 @@ static POINT periphery_clock_point(const LAYOUT &layout, uint32_t instance)
 
 // ---- device ----
 
-static void write_location(JSON_OUT &out, uint32_t gid, POINT point, int index = -1)
+// Items of a die location: 1 the index within the site, 13 to 15 x, y, z and,
+// for core sites, 16 the LAB.
+static void write_location(JSON_OUT &out, uint32_t gid, POINT point, int index, int lab = -1)
 {
-    out << "{\"location\":" << gid << ",\"items\":{";
-    if (index >= 0)
-        out << "\"1\":" << index << ',';
-    out << "\"13\":" << point.x << ",\"14\":" << point.y << ",\"15\":" << point.z << "}}";
+    out << "{\"location\":" << gid << ",\"items\":{\"1\":" << index << ",\"13\":" << point.x
+        << ",\"14\":" << point.y << ",\"15\":" << point.z;
+    if (lab >= 0)
+        out << ",\"16\":" << lab;
+    out << "}}";
 }
 
-static void write_element(JSON_OUT &out, int element, const char *name, uint32_t total,
-                          int per_lab = 0)
+// An element with its short name (string 0), its name (string 2), its total
+// count and what else the record holds (a fragment such as ,"ints":{...}).
+static void write_element(JSON_OUT &out, int element, const char *short_name, const char *name,
+                          uint32_t total, const std::string &more = std::string())
 {
     out << "{\"element\":" << element << ",\"total_count\":" << total
-        << ",\"locations\":[13,14,15],\"strings\":{\"2\":\"" << name << "\"}";
-    if (per_lab > 0)
-        out << ",\"ints\":{\"1\":" << per_lab << '}';
-    out << '}';
+        << ",\"locations\":[13,14,15],\"strings\":{\"0\":\"" << short_name << "\",\"2\":\"" << name
+        << "\"}" << more << '}';
+}
+
+static std::string per_lab_count(int count)
+{
+    return ",\"ints\":{\"1\":" + std::to_string(count) + "}";
 }
 
 static void write_gid_list(JSON_OUT &out, int element, uint32_t base, uint32_t count)
@@ -314,35 +322,40 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     uint32_t dsp_sites = std::max(4u, mix.dsps + mix.dsps / 4 + 1);
     uint32_t periphery_clocks = 8 * PERIPHERY_CLOCKS_PER_OCTANT;
 
+    // Basic information: 10 logic elements a LAB (23), LAB cell groups of 2 (31).
     out << "\"device\":{\"base_family\":" << FAMILY << ",\"part\":" << PART
-        << ",\n\"basic_info\":{\"ints\":{\"23\":10,\"33\":2}},\n\"elements\":[\n";
-    write_element(out, ELEMENT_REGISTER, "Dedicated logic register", labs * 20, 20);
+        << ",\n\"basic_info\":{\"bools\":{\"25\":false},\"ints\":{\"23\":10,\"31\":2,\"33\":2}},"
+           "\n\"elements\":[\n";
+    write_element(out, ELEMENT_LE, "le", "Logic element", labs * 10, per_lab_count(10));
     out << ",\n";
-    write_element(out, ELEMENT_LE, "Logic element", labs * 10, 10);
+    write_element(out, ELEMENT_LAB, "lab", "LAB", labs);
     out << ",\n";
-    write_element(out, ELEMENT_LAB, "LAB", labs);
+    write_element(out, ELEMENT_REGISTER, "reg", "Register", labs * 20, per_lab_count(20));
     out << ",\n";
-    write_element(out, ELEMENT_RAM, "Memory block", ram_sites);
+    // Integer 7: the bits of one memory block.
+    write_element(out, ELEMENT_RAM, "m10k", "M10K block", ram_sites, ",\"ints\":{\"7\":10240}");
     out << ",\n";
-    write_element(out, ELEMENT_DSP, "DSP block", dsp_sites);
+    write_element(out, ELEMENT_DSP, "dsp", "DSP block", dsp_sites);
     out << ",\n";
-    write_element(out, ELEMENT_IO, "I/O element", layout.package_pins);
+    // Boolean 5: the I/O elements have termination control.
+    write_element(out, ELEMENT_IO, "io", "I/O pin", layout.package_pins, ",\"bools\":{\"5\":true}");
     out << ",\n";
-    write_element(out, ELEMENT_PERIPHERY_CLOCK, "Periphery clock", periphery_clocks);
+    write_element(out, ELEMENT_PERIPHERY_CLOCK, "pclk", "Periphery clock", periphery_clocks);
     out << ",\n";
-    write_element(out, ELEMENT_GLOBAL_CLOCK, "Global clock", 16);
+    write_element(out, ELEMENT_GLOBAL_CLOCK, "gclk", "Global clock", 16);
     out << ",\n";
-    write_element(out, ELEMENT_REGIONAL_CLOCK, "Regional clock", 32);
+    write_element(out, ELEMENT_REGIONAL_CLOCK, "rclk", "Regional clock", 32);
     out << ",\n";
-    write_element(out, ELEMENT_CLOCK_BUFFER, "Clock control block", layout.clock_buffer_sites);
+    write_element(out, ELEMENT_CLOCK_BUFFER, "clkctrl", "Clock control block",
+                  layout.clock_buffer_sites);
     out << ",\n";
-    write_element(out, ELEMENT_PLL, "Fractional PLL", layout.pll_sites);
+    write_element(out, ELEMENT_PLL, "fpll", "Fractional PLL", layout.pll_sites);
     out << "],\n\"locations\":[{\"location\":13,\"ints\":{\"1\":" << layout.grid_width + 2
         << "}},{\"location\":14,\"ints\":{\"1\":" << layout.grid_height + 2
         << "}},{\"location\":15,\"ints\":{\"1\":" << CORE_ATOMS_PER_LAB
         << "}},{\"location\":16,\"ints\":{\"1\":" << labs << "}}],\n";
 
-    out << "\"die\":{\"dmsk\":true,\n\"elements\":[";
+    out << "\"die\":{\"dmsk\":true,\"loaded\":[\"gid\"],\n\"elements\":[";
     write_gid_list(out, ELEMENT_PERIPHERY_CLOCK, PERIPHERY_CLOCK_GID_BASE, periphery_clocks);
     out << ",\n";
     write_gid_list(out, ELEMENT_CLOCK_BUFFER, CLOCK_BUFFER_GID_BASE, layout.clock_buffer_sites);
@@ -357,12 +370,13 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     out << "],\n\"locations\":[\n";
     for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
     {
-        write_location(out, PAD_GID_BASE + pad, pad_point(layout, pad));
+        POINT point = pad_point(layout, pad);
+        write_location(out, PAD_GID_BASE + pad, point, point.z);
         out << ",\n";
     }
     for (uint32_t site = 0; site < layout.pll_sites; ++site)
     {
-        write_location(out, PLL_GID_BASE + site, pll_point(layout, site));
+        write_location(out, PLL_GID_BASE + site, pll_point(layout, site), 0);
         out << ",\n";
     }
     for (uint32_t site = 0; site < layout.clock_buffer_sites; ++site)
@@ -380,7 +394,9 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     }
     for (uint32_t core = 0; core < mix.core(); ++core)
     {
-        write_location(out, CORE_GID_BASE + core, core_point(layout, core));
+        POINT point = core_point(layout, core);
+        write_location(out, CORE_GID_BASE + core, point, point.z,
+                       static_cast<int>(core / CORE_ATOMS_PER_LAB));
         out << (core + 1 < mix.core() ? ",\n" : "\n");
     }
     out << "]},\n";
@@ -388,18 +404,26 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     out << "\"pad_info\":{\"ints\":{\"4\":" << layout.banks << "}},\n\"pads\":[\n";
     for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
     {
-        out << "{\"global_id\":" << PAD_GID_BASE + pad << ",\"ints\":{\"2\":"
-            << 1 + pad / PINS_PER_BANK << '}';
-        if (is_clock_pad(layout, pad))
-            out << ",\"bools\":{\"9\":true}";
-        out << (pad + 1 < layout.package_pins ? "},\n" : "}\n");
+        // Boolean 0: a user I/O pad, 9: a clock pad; integers 1 and 2: the
+        // index within the site and the bank.
+        POINT point = pad_point(layout, pad);
+        out << "{\"global_id\":" << PAD_GID_BASE + pad << ",\"bools\":{\"0\":true"
+            << (is_clock_pad(layout, pad) ? ",\"9\":true" : "") << "},\"ints\":{\"1\":" << point.z
+            << ",\"2\":" << 1 + pad / PINS_PER_BANK << "},\"strings\":{\"0\":\"IOPAD_X" << point.x
+            << "_Y" << point.y << "_N" << point.z << "\"}}"
+            << (pad + 1 < layout.package_pins ? ",\n" : "\n");
     }
-    out << "],\n\"package\":{\"pins\":[\n";
+    // Package integer 14: the number of pins; pin integer 2: the bank, string
+    // 1: the pin type (row pads on the left and right edge, column pads on
+    // the bottom and top).
+    out << "],\n\"package\":{\"ints\":{\"14\":" << layout.package_pins << "},\"pins\":[\n";
     for (uint32_t pin = 0; pin < layout.package_pins; ++pin)
     {
+        POINT point = pad_point(layout, pin);
+        bool row = point.x == 0 || point.x == layout.grid_width + 1;
         out << "{\"name\":\"" << pin_name(pin) << "\",\"pads\":[" << pin
             << "],\"ints\":{\"2\":" << 1 + pin / PINS_PER_BANK << "},\"strings\":{\"1\":\""
-            << (is_clock_pad(layout, pin) ? "Clock input" : "I/O") << "\"}}"
+            << (row ? "Row I/O" : "Column I/O") << "\"}}"
             << (pin + 1 < layout.package_pins ? ",\n" : "\n");
     }
     out << "]}},\n";
@@ -413,12 +437,13 @@ static void write_atom_head(JSON_OUT &out, uint32_t id, int type, const char *ki
         << "],\"name\":\"top|blk" << id / 1024 << "|cell" << id << '"';
 }
 
-static void write_placement(JSON_OUT &out, uint32_t location, int element, int lab = -1)
+static void write_placement(JSON_OUT &out, uint32_t location, int location_element,
+                            int element_type, int lab = -1)
 {
-    out << ",\"location\":" << location << ",\"location_element\":" << element;
+    out << ",\"location\":" << location << ",\"location_element\":" << location_element;
     if (lab >= 0)
         out << ",\"lab\":" << lab;
-    out << ",\"element_type\":" << element;
+    out << ",\"element_type\":" << element_type;
 }
 
 static int clock_domain_of_core(const LAYOUT &layout, uint32_t core)
@@ -429,8 +454,9 @@ static int clock_domain_of_core(const LAYOUT &layout, uint32_t core)
 
 static void write_clock_input(JSON_OUT &out, const LAYOUT &layout, uint32_t core)
 {
-    out << ",\"inputs\":[{\"port\":" << IN_CLOCK << ",\"index\":0,\"global\":"
-        << GLOBAL_TYPES[clock_domain_of_core(layout, core) % 3] << "}]";
+    out << ",\"inputs\":[{\"port\":" << IN_CLOCK
+        << ",\"index\":0,\"global\":" << GLOBAL_TYPES[clock_domain_of_core(layout, core) % 3]
+        << "}]";
 }
 
 static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
@@ -439,20 +465,30 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
     out << "\"atoms\":[\n";
     for (uint32_t pin = 0; pin < mix.clock_pins + mix.data_pins; ++pin)
     {
-        write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"input\"");
-        write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO);
-        out << ",\"bits\":{\"4\":true}},\n";
+        write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"io_pad\",\"input\"");
+        write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO, ELEMENT_IO);
+        out << ",\"bits\":{\"4\":true},\"outputs\":[{\"port\":" << OUT_COMB << "}]},\n";
     }
     for (uint32_t pll = 0; pll < mix.plls; ++pll)
     {
-        write_atom_head(out, layout.first_pll + pll, ATOM_PLL, "\"pll\",\"fractional_pll\"");
-        write_placement(out, PLL_GID_BASE + pll, ELEMENT_PLL);
-        out << "},\n";
+        // PLL type 1 (35), M counter 12 (326), reference divider 1 (330),
+        // output and reference clock periods in ps (5, 8).
+        uint32_t id = layout.first_pll + pll;
+        write_atom_head(out, id, ATOM_PLL, "\"pll\",\"fractional_pll\"");
+        write_placement(out, PLL_GID_BASE + pll, ELEMENT_PLL, ELEMENT_PLL);
+        out << ",\"attributes\":{\"enum\":{\"35\":1},\"int\":{\"326\":12,\"330\":1},"
+               "\"time\":{\"5\":4000,\"8\":20000}},\"outputs\":[";
+        for (int index = 0; index < 2; ++index)
+            out << (index ? "," : "") << "{\"port\":" << OUT_PLL_CLK << ",\"index\":" << index
+                << ",\"name\":\"top|blk" << id / 1024 << "|cell" << id << "~outclk" << index
+                << (index ? "\"}" : "\",\"preferred\":true}");
+        out << "]},\n";
     }
     for (uint32_t buffer = 0; buffer < mix.clock_buffers; ++buffer)
     {
         write_atom_head(out, layout.first_clock_buffer + buffer, ATOM_CLOCK_BUFFER, "\"clkbuf\"");
-        write_placement(out, CLOCK_BUFFER_GID_BASE + buffer, ELEMENT_CLOCK_BUFFER);
+        write_placement(out, CLOCK_BUFFER_GID_BASE + buffer, ELEMENT_CLOCK_BUFFER,
+                        ELEMENT_CLOCK_BUFFER);
         out << ",\"outputs\":[{\"port\":" << OUT_CLKBUF << ",\"index\":0,\"global\":true}]},\n";
     }
     for (uint32_t core = 0; core < mix.core(); ++core)
@@ -464,22 +500,29 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         {
         case CORE_LOGIC_CELL:
             write_atom_head(out, id, ATOM_LOGIC_CELL, "\"lcell\",\"lcell_comb\"");
-            write_placement(out, location, ELEMENT_LE, lab);
+            write_placement(out, location, ELEMENT_LE, ELEMENT_LE, lab);
+            out << ",\"lcell_mode\":1";
             break;
         case CORE_REGISTER:
-            write_atom_head(out, id, ATOM_REGISTER, "\"ff\"");
-            write_placement(out, location, ELEMENT_REGISTER, lab);
+            // The register sits in a logic element site; register mode 390.
+            write_atom_head(out, id, ATOM_REGISTER, "\"ff\",\"lcell_ff\"");
+            write_placement(out, location, ELEMENT_LE, ELEMENT_REGISTER, lab);
+            out << ",\"register_mode\":390";
             write_clock_input(out, layout, core);
             out << ",\"outputs\":[{\"port\":" << OUT_REG << ",\"index\":0,\"registered\":true}]";
             break;
         case CORE_RAM:
+            // Data width 2 (unsigned 38).
             write_atom_head(out, id, ATOM_RAM, "\"ram\"");
-            write_placement(out, location, ELEMENT_RAM, lab);
+            write_placement(out, location, ELEMENT_RAM, ELEMENT_RAM, lab);
+            out << ",\"attributes\":{\"uint\":{\"38\":2}}";
             write_clock_input(out, layout, core);
             break;
         case CORE_DSP:
+            // Bit 2: a multiplier.
             write_atom_head(out, id, ATOM_DSP, "\"mac_mult\"");
-            write_placement(out, location, ELEMENT_DSP, lab);
+            write_placement(out, location, ELEMENT_DSP, ELEMENT_DSP, lab);
+            out << ",\"bits\":{\"2\":true}";
             write_clock_input(out, layout, core);
             break;
         }
@@ -488,8 +531,9 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
     for (uint32_t pin = 0; pin < mix.output_pins; ++pin)
     {
         uint32_t pin_index = mix.clock_pins + mix.data_pins + pin;
-        write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN, "\"pin\",\"output\"");
-        write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO);
+        write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN,
+                        "\"pin\",\"io_pad\",\"output\"");
+        write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO, ELEMENT_IO);
         out << ",\"bits\":{\"5\":true}}" << (pin + 1 < mix.output_pins ? ",\n" : "\n");
     }
     out << "],\n";
@@ -537,8 +581,7 @@ private:
     void connect(TERM from, TERM to)
     {
         m_out << (m_first ? "" : ",\n") << "{\"from\":[" << from.atom << ',' << from.port << ','
-              << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index
-              << "]}";
+              << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index << "]}";
         m_first = false;
     }
 
@@ -636,8 +679,8 @@ static void check_revision(const std::string &revision)
 {
     bool plain = !revision.empty() && revision != "." && revision != "..";
     for (char c : revision)
-        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ||
-                          c == '.');
+        plain = plain &&
+                (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.');
     if (!plain)
         throw std::invalid_argument("the revision must be a plain name of letters, digits, "
                                     "'_', '-' and '.'");
@@ -646,9 +689,8 @@ static void check_revision(const std::string &revision)
 GENERATOR_MIX generator_mix(uint32_t atom_count)
 {
     if (atom_count < MIN_ATOMS || atom_count > MAX_ATOMS)
-        throw std::invalid_argument("the atom count must lie between " +
-                                    std::to_string(MIN_ATOMS) + " and " +
-                                    std::to_string(MAX_ATOMS));
+        throw std::invalid_argument("the atom count must lie between " + std::to_string(MIN_ATOMS) +
+                                    " and " + std::to_string(MAX_ATOMS));
     GENERATOR_MIX mix;
     mix.plls = std::min(8u, 1 + atom_count / 200000);
     mix.clock_buffers = std::min(32u, 2 + atom_count / 50000);
@@ -673,11 +715,14 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     JSON_OUT out(stream);
     out << "{\"format\":\"panelworks-design/1\",\"revision\":\"" << options.revision << "\",\n";
     out << "\"families\":[{\"family\":" << FAMILY
-        << ",\"name\":\"Corvane V\",\"new_ddb_support\":true}],\n";
+        << ",\"name\":\"Corvane V\",\"new_ddb_support\":true,\"traits\":[10,22]}],\n";
     out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"CVGEN1\",\"family\":" << FAMILY
-        << "}],\n";
+        << ",\"strings\":{\"0\":\"CVGEN1-F1517\"}}],\n";
     write_device(out, layout);
-    out << "\"chip\":{\"device_name\":\"CVGEN1\",\"routed\":true},\n";
+    out << "\"chip\":{\"device_name\":\"CVGEN1\",\"routed\":true,"
+           "\"values\":{\"crc_clock_divisor\":2}},\n";
+    out << "\"enum_texts\":[{\"domain\":\"CDB_PLL_TYPE_ENUM\",\"value\":1,"
+           "\"text\":\"Fractional PLL\"}],\n";
     write_atoms(out, layout);
     CONNECTION_WRITER(out, layout, random).write_all();
     out << "}\n";

@@ -25,7 +25,8 @@ constexpr int ATOM_OUTPUT_PIN = 9006;
 constexpr int ATOM_CLOCK_BUFFER = 9007;
 constexpr int ATOM_PLL = 738;
 
-// Device elements (element type and location element of the atoms).
+// Device elements: the element type of the atoms and, except for registers,
+// which sit in logic element sites, their location element.
 constexpr int ELEMENT_LE = 7;
 constexpr int ELEMENT_LAB = 227;
 constexpr int ELEMENT_REGISTER = 250;
@@ -39,7 +40,7 @@ constexpr int ELEMENT_CLOCK_BUFFER = 511;
 constexpr int ELEMENT_PLL = 520;
 
 // Input ports.
-constexpr int IN_DATA_A = 2; // logic cells: 2 to 5 (dataa .. datad); RAM and DSP data: 2
+constexpr int IN_DATA_A = 2;  // logic cells: 2 to 5 (dataa .. datad); RAM and DSP data: 2
 constexpr int IN_ADDRESS = 3; // RAM address, DSP second operand
 constexpr int IN_CLEAR = 6;
 constexpr int IN_CLOCK = 7;

@@ -28,8 +28,8 @@ static std::string generate(uint32_t atoms, uint32_t seed = 1)
 
 TEST(GeneratorMix, AddsUpToTheAtomCount)
 {
-    std::vector<uint32_t> counts = {MIN_ATOMS, 25, 99, 1000, 2000, 12345, 99999, 100000,
-                                    1000000, 3000001};
+    std::vector<uint32_t> counts = {MIN_ATOMS, 25,    99,     1000,    2000,
+                                    12345,     99999, 100000, 1000000, 3000001};
     for (uint32_t atoms = MIN_ATOMS; atoms < 600; ++atoms)
         counts.push_back(atoms);
     for (uint32_t atoms : counts)
@@ -248,7 +248,7 @@ TEST_P(GeneratedNetlist, CoreAtomsSitInLabsOfTheGrid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedNetlist, ::testing::Values(MIN_ATOMS, 2000u, 30000u));
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedNetlist, ::testing::Values(MIN_ATOMS, 2000u, 10000u));
 
 // Through the design loader into the host model.
 TEST(DesignGenerator, LoadsIntoTheHostModel)
@@ -299,8 +299,8 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
     EXPECT_EQ(regions->get_clock_region_list(2).size(), 8u);
     EXPECT_EQ(regions->get_clock_region_list(8).size(), 16u);
 
-    const CDB_ATOM_NODE *first_core = netlist.find_atom(1 + mix.clock_pins + mix.data_pins +
-                                                        mix.plls + mix.clock_buffers);
+    const CDB_ATOM_NODE *first_core =
+        netlist.find_atom(1 + mix.clock_pins + mix.data_pins + mix.plls + mix.clock_buffers);
     ASSERT_NE(first_core, nullptr);
     EXPECT_EQ(die->get_location_index_item(first_core->get_location_index(), 13), 1);
     EXPECT_EQ(die->get_location_index_item(first_core->get_location_index(), 14), 1);

@@ -3,6 +3,7 @@
 // the Fitter reports on the loaded model. Each design is generated once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -43,10 +44,13 @@ static void load(const std::string &text, DESIGN_BUILDER &builder)
     builder.output_directory(s_output_directory);
 }
 
-static void set_counters(benchmark::State &state, int64_t atoms, size_t text_size)
+// Atoms per second, and for the stages that read or write the text, bytes of
+// text per second.
+static void set_counters(benchmark::State &state, int64_t atoms, size_t text_size = 0)
 {
     state.SetItemsProcessed(state.iterations() * atoms);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text_size));
+    if (text_size > 0)
+        state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text_size));
     state.counters["atoms"] = static_cast<double>(atoms);
 }
 
@@ -111,8 +115,8 @@ static void fitter_reports(benchmark::State &state)
     }
     catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
     {
-        state.SkipWithError(("internal error: " + error.get_condition() + " (" +
-                             error.get_file() + ":" + std::to_string(error.get_line()) + ")")
+        state.SkipWithError(("internal error: " + error.get_condition() + " (" + error.get_file() +
+                             ":" + std::to_string(error.get_line()) + ")")
                                 .c_str());
         return;
     }
@@ -121,22 +125,30 @@ static void fitter_reports(benchmark::State &state)
         state.SkipWithError(error.what());
         return;
     }
-    set_counters(state, state.range(0), text.size());
+    set_counters(state, state.range(0));
 }
 
-static void register_stage(const char *name, void (*stage)(benchmark::State &))
+// Each design size is registered apart so that stages whose iterations need
+// an untimed rebuild of the model can be given a fixed number of them:
+// otherwise a fast stage would be repeated until its own time added up to the
+// minimum, with a full rebuild each time.
+static void register_stage(const char *name, void (*stage)(benchmark::State &),
+                           bool fixed_iterations)
 {
-    benchmark::internal::Benchmark *bench = benchmark::RegisterBenchmark(name, stage);
     for (int64_t atoms : DESIGN_SIZES)
-        bench->Arg(atoms);
-    bench->Unit(benchmark::kMillisecond)->UseRealTime();
+    {
+        benchmark::internal::Benchmark *bench = benchmark::RegisterBenchmark(name, stage);
+        bench->Arg(atoms)->Unit(benchmark::kMillisecond)->UseRealTime();
+        if (fixed_iterations)
+            bench->Iterations(std::max<int64_t>(1, 100000 / atoms * 3));
+    }
 }
 
 int main(int argc, char **argv)
 {
     std::error_code error;
-    std::filesystem::path directory = std::filesystem::temp_directory_path(error) /
-                                      ("pwbench-" + std::to_string(::getpid()));
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path(error) / ("pwbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory, error);
     if (error)
     {
@@ -146,9 +158,9 @@ int main(int argc, char **argv)
     }
     s_output_directory = directory.string();
 
-    register_stage("GenerateDesign", generate_design);
-    register_stage("LoadDesign", load_design);
-    register_stage("FitterReports", fitter_reports);
+    register_stage("GenerateDesign", generate_design, false);
+    register_stage("LoadDesign", load_design, false);
+    register_stage("FitterReports", fitter_reports, true);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

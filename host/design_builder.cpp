@@ -1,3 +1,5 @@
+// The design builder: each method writes one fact through the model classes'
+// host-side setters, and checks for misuse before it changes anything.
 #include "host/design_builder.h"
 
 #include "host/cfg.h"

@@ -68,8 +68,14 @@ static std::string quote(const std::string &text)
     return quoted + "\"";
 }
 
-static std::string num(long long value) { return std::to_string(value); }
-static std::string flag(bool value) { return value ? "1" : "0"; }
+static std::string num(long long value)
+{
+    return std::to_string(value);
+}
+static std::string flag(bool value)
+{
+    return value ? "1" : "0";
+}
 
 template <typename CONTAINER> static std::string list(const CONTAINER &values)
 {
@@ -129,7 +135,10 @@ static const char *attribute_kind_name(int kind)
     return kind >= 0 && kind < HOST_ATTR_KIND_COUNT ? s_names[kind] : "?";
 }
 
-static std::string term_key(int port, int index) { return num(port) + "/" + num(index); }
+static std::string term_key(int port, int index)
+{
+    return num(port) + "/" + num(index);
+}
 
 void DUMP_WRITER::write_model()
 {
@@ -183,9 +192,8 @@ void DUMP_WRITER::write_families_and_parts()
         const HOST_FAMILY &family = entry.second;
         const std::string prefix = "family " + num(entry.first);
         line(prefix + " number " + num(family.family) + " name " + quote(family.name));
-        line(prefix + " new_ddb_support " + flag(family.new_ddb_support) +
-             " bn_library_family " + num(family.bn_library_family) + " traits " +
-             list(family.traits));
+        line(prefix + " new_ddb_support " + flag(family.new_ddb_support) + " bn_library_family " +
+             num(family.bn_library_family) + " traits " + list(family.traits));
     }
     for (const auto &entry : model.parts)
     {
@@ -283,16 +291,16 @@ void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
     const int all_types =
         DEV_DIE_INFO_TYPE_GID_DATABASE | DEV_DIE_INFO_TYPE_ROUTE | DEV_DIE_INFO_TYPE_PLACE;
     int loaded = 0;
-    for (int type : {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE,
-                     DEV_DIE_INFO_TYPE_PLACE})
+    for (int type :
+         {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_PLACE})
         if (die.is_data_loaded(type))
             loaded |= type;
     line("device die dmsk " + flag(dmsk != nullptr));
     line("device die loaded " + die_types(loaded) + " load_fails " +
          die_types(die.get_load_fails() & all_types) + " unload_fails " +
          die_types(die.get_unload_fails() & all_types));
-    line("device die load_counts " + num(die.get_load_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) +
-         "," + num(die.get_load_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
+    line("device die load_counts " + num(die.get_load_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) + "," +
+         num(die.get_load_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
          num(die.get_load_count(DEV_DIE_INFO_TYPE_PLACE)) + " unload_counts " +
          num(die.get_unload_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) + "," +
          num(die.get_unload_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
@@ -334,9 +342,8 @@ void DUMP_WRITER::write_chip()
         return;
     }
     CDB_CHIP_DB_ENTRY &chip = *model.chip;
-    line("chip device_name " + quote(chip.get_device_name()) + " routed " +
-         flag(chip.is_routed()) + " internal_family " +
-         num(chip.get_internal_family_view()->get_internal_family_enum()));
+    line("chip device_name " + quote(chip.get_device_name()) + " routed " + flag(chip.is_routed()) +
+         " internal_family " + num(chip.get_internal_family_view()->get_internal_family_enum()));
     if (chip.get_chip())
         line("chip section " + quote(chip.get_chip()->get_name()));
     for (const auto &entry : chip.get_switches())
@@ -425,15 +432,14 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
     {
         const std::string key = term_key(oterm->get_port_type(), oterm->get_index());
         line(prefix + " output " + key + " preferred " + flag(oterm.get() == preferred) +
-             " registered " + flag(oterm->is_registered()) + " global " +
-             flag(oterm->is_global()) + " literal_index " + num(oterm->get_literal_index()) +
-             " usages " + list(oterm->get_usages()));
+             " registered " + flag(oterm->is_registered()) + " global " + flag(oterm->is_global()) +
+             " literal_index " + num(oterm->get_literal_index()) + " usages " +
+             list(oterm->get_usages()));
         if (oterm->get_instance_name())
             line(prefix + " output " + key + " name " +
                  quote(oterm->get_instance_name()->get_short_hpath()));
         if (!oterm->get_wysiwyg_port_name().empty())
-            line(prefix + " output " + key + " port_name " +
-                 quote(oterm->get_wysiwyg_port_name()));
+            line(prefix + " output " + key + " port_name " + quote(oterm->get_wysiwyg_port_name()));
         if (oterm->has_fanout())
         {
             std::string sinks;
@@ -469,8 +475,7 @@ void DUMP_WRITER::write_services()
         line("cfg " + quote(variable.first) + " " + quote(variable.second));
 
     const LOGDB_DATABASE &log = model.log_database;
-    line("log available " + flag(log.is_available()) + " load_calls " +
-         num(log.get_load_calls()));
+    line("log available " + flag(log.is_available()) + " load_calls " + num(log.get_load_calls()));
     for (int i = 0; i < log.get_number_of_entries(); ++i)
     {
         const LOGDB_DATABASE_ENTRY *entry = log.get_entry(i);

@@ -1,7 +1,7 @@
 // Reads a design description into the host model through DESIGN_BUILDER. The
-// text is parsed as a stream: each atom and each connection is checked and
-// built as soon as its element ends, so memory stays small however large the
-// netlist; the rest of the document is kept as a small tree and read at the end.
+// text is parsed as a stream: the elements of the arrays that grow with the
+// design (atoms, connections, routing nodes, die locations) are checked and
+// used as each one ends; the rest is kept as a small tree and read at the end.
 #include "tools/design_loader.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include "host/design_builder.h"
 #include "host/fio.h"
@@ -49,8 +53,9 @@ static const char *const FORMAT_NAME = "panelworks-design/1";
 static const size_t MAX_NESTING = 64;
 
 // Control characters are escaped and long texts shortened, so that a message
-// built from document texts stays on one line.
-static std::string printable(std::string_view text, size_t limit = 80)
+// built from document texts stays on one line. The parser's excerpts of a
+// broken text may hold any byte: with all_bytes, bytes above 0x7F are escaped too.
+static std::string printable(std::string_view text, size_t limit = 80, bool all_bytes = false)
 {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i)
@@ -61,7 +66,7 @@ static std::string printable(std::string_view text, size_t limit = 80)
             break;
         }
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F)
+        if (c < 0x20 || c == 0x7F || (all_bytes && c > 0x7F))
         {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
@@ -73,7 +78,10 @@ static std::string printable(std::string_view text, size_t limit = 80)
     return shown;
 }
 
-static std::string quote_text(std::string_view text) { return "\"" + printable(text) + "\""; }
+static std::string quote_text(std::string_view text)
+{
+    return "\"" + printable(text) + "\"";
+}
 
 // One segment of a JSON pointer: "~" and "/" are escaped as "~0" and "~1".
 static std::string pointer_segment(std::string_view key)
@@ -242,7 +250,51 @@ struct ATOM_SPEC
     std::vector<INPUT_SPEC> inputs;
     std::vector<OUTPUT_SPEC> outputs;
 
-    void clear() { *this = ATOM_SPEC(); }
+    // Keeps the lists' storage for the next atom.
+    void clear()
+    {
+        id = 0;
+        type = 0;
+        kinds.clear();
+        name = nullptr;
+        location.reset();
+        location_element.reset();
+        lab.reset();
+        element_type.reset();
+        lcell_mode.reset();
+        register_mode.reset();
+        bits.clear();
+        attributes.clear();
+        facts.clear();
+        inputs.clear();
+        outputs.clear();
+    }
+};
+
+// The arrays read element by element: they may be as long as the netlist.
+enum DESIGN_STREAM_ENUM
+{
+    STREAM_NONE,
+    STREAM_ATOMS,
+    STREAM_CONNECTIONS,
+    STREAM_ROUTE_NODES,
+    STREAM_DIE_LOCATIONS,
+    STREAM_COUNT
+};
+
+// A JSON syntax error at a byte position, placed on a line by the caller.
+struct SYNTAX_ERROR
+{
+    size_t position;
+    std::string message;
+};
+
+// One die location as read, kept until the die is made.
+struct DIE_LOCATION_SPEC
+{
+    uint32_t location = 0;
+    size_t first_item = 0;
+    size_t item_count = 0;
 };
 
 class DESIGN_READER
@@ -250,20 +302,23 @@ class DESIGN_READER
 public:
     DESIGN_READER(const std::string &label, DESIGN_BUILDER &builder)
         : m_label(label), m_builder(builder), m_atoms_path(m_root, "atoms"),
-          m_connections_path(m_root, "connections")
+          m_connections_path(m_root, "connections"), m_routing_path(m_root, "routing"),
+          m_route_nodes_path(m_routing_path, "nodes"), m_device_path(m_root, "device"),
+          m_die_path(m_device_path, "die"), m_die_locations_path(m_die_path, "locations")
     {
     }
     DESIGN_READER(const DESIGN_READER &) = delete;
     DESIGN_READER &operator=(const DESIGN_READER &) = delete;
 
-    void load(const std::string &text);
+    void load_text(const std::string &text);
+    // The file label names the file, which is read again to place a syntax error.
+    void load_file(std::istream &input);
 
     // Called by the stream parser.
     void on_format(const JSON &value);
-    void on_stream_start(bool atoms);
-    void on_atom(const JSON &value, size_t position);
-    void on_atoms_end();
-    void on_connection(const JSON &value, size_t position);
+    void on_stream_start(DESIGN_STREAM_ENUM stream) { m_streamed[stream] = true; }
+    void on_element(DESIGN_STREAM_ENUM stream, const JSON &value, size_t position);
+    void on_stream_end(DESIGN_STREAM_ENUM stream);
     [[noreturn]] void fail_at(const std::string &path, const std::string &message) const
     {
         throw DESIGN_LOAD_ERROR(m_label, path, message);
@@ -364,6 +419,12 @@ private:
     void read_services(const JSON &value, const JSON_PATH &path);
     void read_report(const JSON &value, const JSON_PATH &path);
 
+    template <typename INPUT> void parse(INPUT &&input);
+    void on_atom(const JSON &value, size_t position);
+    void on_connection(const JSON &value, size_t position);
+    void on_route_node(const JSON &value, size_t position);
+    void on_die_location(const JSON &value, size_t position);
+
     // ---- the netlist ----
     void parse_atom(const JSON &value, const JSON_PATH &path);
     void parse_attributes(const JSON &value, const JSON_PATH &path);
@@ -379,16 +440,22 @@ private:
     const JSON_PATH m_root;
     const JSON_PATH m_atoms_path;
     const JSON_PATH m_connections_path;
-    bool m_atoms_streamed = false;
+    const JSON_PATH m_routing_path;
+    const JSON_PATH m_route_nodes_path;
+    const JSON_PATH m_device_path;
+    const JSON_PATH m_die_path;
+    const JSON_PATH m_die_locations_path;
+    bool m_streamed[STREAM_COUNT] = {};
     bool m_atoms_done = false;
-    bool m_connections_streamed = false;
     std::vector<CONNECTION_SPEC> m_pending_connections;
+    std::vector<DIE_LOCATION_SPEC> m_die_locations;
+    std::vector<std::pair<int, int>> m_die_location_items;
     ATOM_SPEC m_atom;
 };
 
 // The SAX handler: builds a small tree for everything but the elements of the
-// top-level "atoms" and "connections" arrays, which it hands to the reader one
-// by one and then drops.
+// streamed arrays ("/atoms", "/connections", "/routing/nodes",
+// "/device/die/locations"), which it hands to the reader one by one and drops.
 class DESIGN_SAX
 {
 public:
@@ -403,7 +470,8 @@ public:
     bool number_integer(JSON::number_integer_t value) { return put(JSON(value)); }
     bool number_unsigned(JSON::number_unsigned_t value) { return put(JSON(value)); }
     bool number_float(JSON::number_float_t value, const std::string &) { return put(JSON(value)); }
-    bool string(std::string &value) { return put(JSON(value)); }
+    // The parser reads a new token into the text after the call, so it can be moved.
+    bool string(std::string &value) { return put(JSON(std::move(value))); }
     bool binary(JSON::binary_t &) { return put(JSON()); } // never in JSON text
     bool start_object(std::size_t) { return open(JSON::object()); }
     bool start_array(std::size_t);
@@ -419,16 +487,10 @@ public:
     }
 
 private:
-    enum STREAM_ENUM
-    {
-        STREAM_NONE,
-        STREAM_ATOMS,
-        STREAM_CONNECTIONS
-    };
     struct FRAME
     {
         JSON *value; // the container being filled; null for a streamed array
-        STREAM_ENUM stream;
+        DESIGN_STREAM_ENUM stream;
         std::string key; // an object's current member
         size_t count;    // an array's completed elements
     };
@@ -515,18 +577,31 @@ bool DESIGN_SAX::open(JSON &&container)
 
 bool DESIGN_SAX::start_array(std::size_t)
 {
-    if (m_frames.size() == 1 && m_frames[0].value->is_object())
+    static const struct
     {
-        const std::string &member = m_frames[0].key;
-        const bool atoms = member == "atoms";
-        if (atoms || member == "connections")
-        {
-            place(JSON()); // marks the member as present
-            m_frames.push_back(
-                FRAME{nullptr, atoms ? STREAM_ATOMS : STREAM_CONNECTIONS, std::string(), 0});
-            m_reader.on_stream_start(atoms);
-            return true;
-        }
+        DESIGN_STREAM_ENUM stream;
+        size_t depth;
+        const char *members[3];
+    } s_streams[] = {
+        {STREAM_ATOMS, 1, {"atoms"}},
+        {STREAM_CONNECTIONS, 1, {"connections"}},
+        {STREAM_ROUTE_NODES, 2, {"routing", "nodes"}},
+        {STREAM_DIE_LOCATIONS, 3, {"device", "die", "locations"}},
+    };
+    for (const auto &candidate : s_streams)
+    {
+        if (m_frames.size() != candidate.depth)
+            continue;
+        bool matches = true;
+        for (size_t i = 0; i < candidate.depth && matches; ++i)
+            matches = m_frames[i].value && m_frames[i].value->is_object() &&
+                      m_frames[i].key == candidate.members[i];
+        if (!matches)
+            continue;
+        place(JSON()); // marks the member as present
+        m_frames.push_back(FRAME{nullptr, candidate.stream, std::string(), 0});
+        m_reader.on_stream_start(candidate.stream);
+        return true;
     }
     return open(JSON::array());
 }
@@ -537,16 +612,16 @@ bool DESIGN_SAX::key(std::string &name)
     if (top.value->get_ref<const JSON::object_t &>().count(name))
         m_reader.fail_at(path_text(m_frames.size() - 1) + "/" + pointer_segment(name),
                          "duplicate member");
-    top.key = name;
+    top.key = std::move(name);
     return true;
 }
 
 bool DESIGN_SAX::close()
 {
-    const STREAM_ENUM stream = m_frames.back().stream;
+    const DESIGN_STREAM_ENUM stream = m_frames.back().stream;
     m_frames.pop_back();
-    if (stream == STREAM_ATOMS)
-        m_reader.on_atoms_end();
+    if (stream != STREAM_NONE)
+        m_reader.on_stream_end(stream);
     if (m_frames.empty())
         return true;
     FRAME &top = m_frames.back();
@@ -559,10 +634,7 @@ bool DESIGN_SAX::close()
 
 void DESIGN_SAX::element_done(FRAME &frame)
 {
-    if (frame.stream == STREAM_ATOMS)
-        m_reader.on_atom(m_item, frame.count);
-    else
-        m_reader.on_connection(m_item, frame.count);
+    m_reader.on_element(frame.stream, m_item, frame.count);
     ++frame.count;
     m_item = JSON();
 }
@@ -573,7 +645,8 @@ template <typename T> T DESIGN_READER::int_of(const JSON &value, const JSON_PATH
 {
     constexpr T lowest = std::numeric_limits<T>::min();
     constexpr T highest = std::numeric_limits<T>::max();
-    auto out_of_range = [&]() {
+    auto out_of_range = [&]()
+    {
         fail(path, value.dump() + " is out of range (" + std::to_string(lowest) + " to " +
                        std::to_string(highest) + ")");
     };
@@ -614,8 +687,8 @@ int DESIGN_READER::key_number(const std::string &key, const JSON_PATH &path) con
     if (!canonical)
         fail(path, "key " + quote_text(key) + " is not a decimal integer");
     // More than 11 digits is out of range whatever they are.
-    const long long number = digits.size() > 11 ? std::numeric_limits<long long>::max()
-                                                : std::stoll(key);
+    const long long number =
+        digits.size() > 11 ? std::numeric_limits<long long>::max() : std::stoll(key);
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         fail(path, "key " + printable(key) + " is out of range (" +
                        std::to_string(std::numeric_limits<int>::min()) + " to " +
@@ -675,13 +748,15 @@ int DESIGN_READER::die_type_mask(const JSON &value, const JSON_PATH &path) const
 
 // Line and column (from 1) of a byte position as the parser counts it: the
 // number of bytes read, the last of them the offending one.
-static std::pair<int, int> line_and_column(const std::string &text, size_t position)
+template <typename ITERATOR>
+static std::pair<int, int> line_and_column(ITERATOR begin, ITERATOR end, size_t position)
 {
-    const size_t end = std::min(position == 0 ? 0 : position - 1, text.size());
+    const size_t offending = position == 0 ? 0 : position - 1;
     int line = 1;
     size_t line_start = 0;
-    for (size_t i = 0; i < end; ++i)
-        if (text[i] == '\n')
+    size_t i = 0;
+    for (ITERATOR it = begin; it != end && i < offending; ++it, ++i)
+        if (*it == '\n')
         {
             ++line;
             line_start = i + 1;
@@ -699,7 +774,7 @@ static std::string syntax_message(const std::string &what)
     {
         const size_t colon = message.find(": ", column);
         if (colon != std::string::npos)
-            return printable(message.substr(colon + 2), 200);
+            return printable(message.substr(colon + 2), 200, true);
     }
     if (!message.empty() && message[0] == '[')
     {
@@ -707,18 +782,46 @@ static std::string syntax_message(const std::string &what)
         if (bracket != std::string::npos)
             message = message.substr(bracket + 2);
     }
-    return printable(message, 200);
+    return printable(message, 200, true);
 }
 
-void DESIGN_READER::load(const std::string &text)
+void DESIGN_READER::load_text(const std::string &text)
+{
+    try
+    {
+        parse(text);
+    }
+    catch (const SYNTAX_ERROR &error)
+    {
+        const std::pair<int, int> place = line_and_column(text.begin(), text.end(), error.position);
+        throw DESIGN_LOAD_ERROR(m_label, place.first, place.second, error.message);
+    }
+}
+
+void DESIGN_READER::load_file(std::istream &input)
+{
+    try
+    {
+        parse(input);
+    }
+    catch (const SYNTAX_ERROR &error)
+    {
+        if (input.bad())
+            throw DESIGN_LOAD_ERROR(m_label, "cannot read the file: input error");
+        std::ifstream again(m_label, std::ios::binary);
+        const std::pair<int, int> place =
+            line_and_column(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>(),
+                            error.position);
+        throw DESIGN_LOAD_ERROR(m_label, place.first, place.second, error.message);
+    }
+}
+
+template <typename INPUT> void DESIGN_READER::parse(INPUT &&input)
 {
     DESIGN_SAX sax(*this);
-    if (!JSON::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, true, false))
-    {
-        const std::pair<int, int> place = line_and_column(text, sax.error_position());
-        throw DESIGN_LOAD_ERROR(m_label, place.first, place.second,
-                                syntax_message(sax.error_text()));
-    }
+    if (!JSON::sax_parse(std::forward<INPUT>(input), &sax, nlohmann::detail::input_format_t::json,
+                         true, false))
+        throw SYNTAX_ERROR{sax.error_position(), syntax_message(sax.error_text())};
     try
     {
         read_document(sax.root());
@@ -736,16 +839,39 @@ void DESIGN_READER::on_format(const JSON &value)
     const JSON_PATH path(m_root, "format");
     const std::string &format = text_of(value, path);
     if (format != FORMAT_NAME)
-        fail(path, "unsupported format " + quote_text(format) + " (expected \"" + FORMAT_NAME +
-                       "\")");
+        fail(path,
+             "unsupported format " + quote_text(format) + " (expected \"" + FORMAT_NAME + "\")");
 }
 
-void DESIGN_READER::on_stream_start(bool atoms)
+void DESIGN_READER::on_element(DESIGN_STREAM_ENUM stream, const JSON &value, size_t position)
 {
-    if (atoms)
-        m_atoms_streamed = true;
-    else
-        m_connections_streamed = true;
+    switch (stream)
+    {
+    case STREAM_ATOMS:
+        on_atom(value, position);
+        break;
+    case STREAM_CONNECTIONS:
+        on_connection(value, position);
+        break;
+    case STREAM_ROUTE_NODES:
+        on_route_node(value, position);
+        break;
+    case STREAM_DIE_LOCATIONS:
+        on_die_location(value, position);
+        break;
+    case STREAM_NONE:
+    case STREAM_COUNT:
+        break;
+    }
+}
+
+void DESIGN_READER::on_stream_end(DESIGN_STREAM_ENUM stream)
+{
+    if (stream == STREAM_ATOMS)
+    {
+        m_atoms_done = true;
+        apply_pending_connections();
+    }
 }
 
 void DESIGN_READER::on_atom(const JSON &value, size_t position)
@@ -760,12 +886,6 @@ void DESIGN_READER::on_atom(const JSON &value, size_t position)
     {
         fail(path, error.what());
     }
-}
-
-void DESIGN_READER::on_atoms_end()
-{
-    m_atoms_done = true;
-    apply_pending_connections();
 }
 
 void DESIGN_READER::on_connection(const JSON &value, size_t position)
@@ -794,10 +914,10 @@ void DESIGN_READER::read_document(const JSON &root)
                    "services", "report"});
     on_format(need(object, m_root, "format"));
     if (const JSON *atoms = find(object, "atoms"))
-        if (!m_atoms_streamed)
+        if (!m_streamed[STREAM_ATOMS])
             array_of(*atoms, m_atoms_path);
     if (const JSON *connections = find(object, "connections"))
-        if (!m_connections_streamed)
+        if (!m_streamed[STREAM_CONNECTIONS])
             array_of(*connections, m_connections_path);
 
     const JSON_PATH revision_path(m_root, "revision");
@@ -841,15 +961,15 @@ void DESIGN_READER::read_document(const JSON &root)
         read_idb(*value, JSON_PATH(m_root, "idb"));
 }
 
-void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path,
-                                     bool device_object)
+void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path, bool device_object)
 {
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"preplace_only", "fit_result_reused", "pin_file_disabled", "action_point",
                    "cap_instance", "chip_entry", "report", "hsadder", "hsadder_default",
                    "base_family", "internal_family"});
-    auto family = [&](const char *name) {
+    auto family = [&](const char *name)
+    {
         std::optional<int> number;
         if (const JSON *member = find(object, name))
         {
@@ -867,10 +987,12 @@ void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path,
     {
         const JSON_PATH settings_path(path, "hsadder");
         for (const auto &setting : object_of(*settings, settings_path))
-            hsadder.emplace_back(&setting.first, int_of<int>(setting.second,
-                                                             JSON_PATH(settings_path, setting.first)));
+            hsadder.emplace_back(
+                &setting.first,
+                int_of<int>(setting.second, JSON_PATH(settings_path, setting.first)));
     }
-    auto flag = [&](const char *name, bool default_value) {
+    auto flag = [&](const char *name, bool default_value)
+    {
         const JSON *member = find(object, name);
         return member ? bool_of(*member, JSON_PATH(path, name)) : default_value;
     };
@@ -975,11 +1097,11 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
     }
 }
 
-RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object,
-                                       const JSON_PATH &path) const
+RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object, const JSON_PATH &path) const
 {
     RECORD_SPEC record;
-    auto each_item = [&](const char *member, auto &&read) {
+    auto each_item = [&](const char *member, auto &&read)
+    {
         const JSON *items = find(object, member);
         if (!items)
             return;
@@ -990,26 +1112,24 @@ RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object,
             read(key_number(item.first, item_path), item.second, item_path);
         }
     };
-    each_item("bools", [&](int key, const JSON &item, const JSON_PATH &item_path) {
-        record.bools.emplace_back(key, bool_of(item, item_path));
-    });
-    each_item("ints", [&](int key, const JSON &item, const JSON_PATH &item_path) {
-        record.ints.emplace_back(key, int_of<int>(item, item_path));
-    });
-    each_item("strings", [&](int key, const JSON &item, const JSON_PATH &item_path) {
-        record.strings.emplace_back(key, &text_of(item, item_path));
-    });
-    each_item("tables", [&](int key, const JSON &item, const JSON_PATH &item_path) {
-        const JSON::array_t &rows = array_of(item, item_path);
-        std::vector<std::vector<int>> table;
-        table.reserve(rows.size());
-        for (size_t row = 0; row < rows.size(); ++row)
-            table.push_back(int_list_of<int>(rows[row], JSON_PATH(item_path, row)));
-        record.tables.emplace_back(key, std::move(table));
-    });
-    each_item("vectors", [&](int key, const JSON &item, const JSON_PATH &item_path) {
-        record.vectors.emplace_back(key, int_list_of<int>(item, item_path));
-    });
+    each_item("bools", [&](int key, const JSON &item, const JSON_PATH &item_path)
+              { record.bools.emplace_back(key, bool_of(item, item_path)); });
+    each_item("ints", [&](int key, const JSON &item, const JSON_PATH &item_path)
+              { record.ints.emplace_back(key, int_of<int>(item, item_path)); });
+    each_item("strings", [&](int key, const JSON &item, const JSON_PATH &item_path)
+              { record.strings.emplace_back(key, &text_of(item, item_path)); });
+    each_item("tables",
+              [&](int key, const JSON &item, const JSON_PATH &item_path)
+              {
+                  const JSON::array_t &rows = array_of(item, item_path);
+                  std::vector<std::vector<int>> table;
+                  table.reserve(rows.size());
+                  for (size_t row = 0; row < rows.size(); ++row)
+                      table.push_back(int_list_of<int>(rows[row], JSON_PATH(item_path, row)));
+                  record.tables.emplace_back(key, std::move(table));
+              });
+    each_item("vectors", [&](int key, const JSON &item, const JSON_PATH &item_path)
+              { record.vectors.emplace_back(key, int_list_of<int>(item, item_path)); });
     return record;
 }
 
@@ -1036,7 +1156,9 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     if (const JSON *member = find(object, "part"))
         part = int_of<int>(*member, JSON_PATH(path, "part"));
 
-    m_builder.base_family(base_family).internal_family(internal_family).device_family(device_family);
+    m_builder.base_family(base_family)
+        .internal_family(internal_family)
+        .device_family(device_family);
     if (part)
         m_builder.device_part(*part);
     if (const JSON *member = find(object, "basic_info"))
@@ -1165,36 +1287,10 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             elements.emplace_back(number, std::move(gids));
         }
     }
-    std::vector<std::pair<uint32_t, DEV_LOCATION>> locations;
+    // An array of locations was read as it came; anything else is of the wrong type.
     if (const JSON *member = find(object, "locations"))
-    {
-        const JSON_PATH locations_path(path, "locations");
-        const JSON::array_t &entries = array_of(*member, locations_path);
-        std::set<uint32_t> seen;
-        for (size_t i = 0; i < entries.size(); ++i)
-        {
-            const JSON_PATH entry_path(locations_path, i);
-            const JSON::object_t &entry = object_of(entries[i], entry_path);
-            check_members(entry, entry_path, {"location", "items"});
-            const JSON_PATH number_path(entry_path, "location");
-            const uint32_t number =
-                int_of<uint32_t>(need(entry, entry_path, "location"), number_path);
-            if (!seen.insert(number).second)
-                fail(number_path, "duplicate die location " + std::to_string(number));
-            DEV_LOCATION items;
-            if (const JSON *map = find(entry, "items"))
-            {
-                const JSON_PATH items_path(entry_path, "items");
-                for (const auto &item : object_of(*map, items_path))
-                {
-                    const JSON_PATH item_path(items_path, item.first);
-                    items.set_item(key_number(item.first, item_path),
-                                   int_of<int>(item.second, item_path));
-                }
-            }
-            locations.emplace_back(number, items);
-        }
-    }
+        if (!m_streamed[STREAM_DIE_LOCATIONS])
+            array_of(*member, m_die_locations_path);
     std::vector<uint32_t> disabled;
     if (const JSON *member = find(object, "disabled_gids"))
         disabled = int_list_of<uint32_t>(*member, JSON_PATH(path, "disabled_gids"));
@@ -1234,15 +1330,16 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
                     if (corners.size() != 4)
                         fail(rectangle_path, "expected 4 integers [x0, y0, x1, y1], found " +
                                                  std::to_string(corners.size()));
-                    regions.push_back(REGION{kind, {corners[0], corners[1], corners[2], corners[3]}});
+                    regions.push_back(
+                        REGION{kind, {corners[0], corners[1], corners[2], corners[3]}});
                 }
             }
         }
     }
 
     DEV_DIE_INFO &die = m_builder.die_info(dmsk);
-    for (int type : {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE,
-                     DEV_DIE_INFO_TYPE_PLACE})
+    for (int type :
+         {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_PLACE})
     {
         die.set_loaded(type, (masks[0] & type) != 0);
         die.set_load_fails(type, (masks[1] & type) != 0);
@@ -1251,15 +1348,32 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
     for (const auto &element : elements)
         for (uint32_t gid : element.second)
             die.add_element_instance(element.first, gid);
-    for (const auto &location : locations)
-        die.set_location(location.first, location.second);
+    for (size_t i = 0; i < m_die_locations.size(); ++i)
+    {
+        const DIE_LOCATION_SPEC &location = m_die_locations[i];
+        if (die.get_locations().count(location.location))
+        {
+            const JSON_PATH entry_path(m_die_locations_path, i);
+            fail(JSON_PATH(entry_path, "location"),
+                 "duplicate die location " + std::to_string(location.location));
+        }
+        DEV_LOCATION items;
+        for (size_t k = 0; k < location.item_count; ++k)
+        {
+            const std::pair<int, int> &item = m_die_location_items[location.first_item + k];
+            items.set_item(item.first, item.second);
+        }
+        die.set_location(location.location, items);
+    }
+    m_die_locations.clear();
+    m_die_location_items.clear();
     for (uint32_t gid : disabled)
         die.set_global_id_enabled(gid, false);
     if (region_lists)
         m_builder.clock_region_info();
     for (const REGION &region : regions)
-        m_builder.clock_region(region.kind, region.corners[0], region.corners[1],
-                               region.corners[2], region.corners[3]);
+        m_builder.clock_region(region.kind, region.corners[0], region.corners[1], region.corners[2],
+                               region.corners[3]);
 }
 
 void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
@@ -1354,23 +1468,46 @@ void DESIGN_READER::read_routing(const JSON &value, const JSON_PATH &path)
 {
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path, {"nodes"});
-    const JSON *nodes_value = find(object, "nodes");
-    if (!nodes_value)
-        return;
-    const JSON_PATH nodes_path(path, "nodes");
-    const JSON::array_t &nodes = array_of(*nodes_value, nodes_path);
-    for (size_t i = 0; i < nodes.size(); ++i)
+    // An array of nodes was read as it came; anything else is of the wrong type.
+    if (const JSON *nodes = find(object, "nodes"))
+        if (!m_streamed[STREAM_ROUTE_NODES])
+            array_of(*nodes, m_route_nodes_path);
+}
+
+void DESIGN_READER::on_route_node(const JSON &value, size_t position)
+{
+    const JSON_PATH path(m_route_nodes_path, position);
+    const JSON::object_t &node = object_of(value, path);
+    check_members(node, path, {"global_id", "index"});
+    const uint32_t global_id =
+        int_of<uint32_t>(need(node, path, "global_id"), JSON_PATH(path, "global_id"));
+    int index = 0;
+    if (const JSON *member = find(node, "index"))
+        index = int_of<int>(*member, JSON_PATH(path, "index"));
+    m_builder.route_node(global_id, index);
+}
+
+void DESIGN_READER::on_die_location(const JSON &value, size_t position)
+{
+    const JSON_PATH path(m_die_locations_path, position);
+    const JSON::object_t &entry = object_of(value, path);
+    check_members(entry, path, {"location", "items"});
+    DIE_LOCATION_SPEC location;
+    location.location =
+        int_of<uint32_t>(need(entry, path, "location"), JSON_PATH(path, "location"));
+    location.first_item = m_die_location_items.size();
+    if (const JSON *map = find(entry, "items"))
     {
-        const JSON_PATH entry_path(nodes_path, i);
-        const JSON::object_t &node = object_of(nodes[i], entry_path);
-        check_members(node, entry_path, {"global_id", "index"});
-        const uint32_t global_id =
-            int_of<uint32_t>(need(node, entry_path, "global_id"), JSON_PATH(entry_path, "global_id"));
-        int index = 0;
-        if (const JSON *member = find(node, "index"))
-            index = int_of<int>(*member, JSON_PATH(entry_path, "index"));
-        m_builder.route_node(global_id, index);
+        const JSON_PATH items_path(path, "items");
+        for (const auto &item : object_of(*map, items_path))
+        {
+            const JSON_PATH item_path(items_path, item.first);
+            m_die_location_items.emplace_back(key_number(item.first, item_path),
+                                              int_of<int>(item.second, item_path));
+        }
     }
+    location.item_count = m_die_location_items.size() - location.first_item;
+    m_die_locations.push_back(location);
 }
 
 void DESIGN_READER::read_config(const JSON &value, const JSON_PATH &path)
@@ -1489,8 +1626,9 @@ void DESIGN_READER::read_services(const JSON &value, const JSON_PATH &path)
     for (int k = 0; k < 3; ++k)
         if (const JSON *member = find(object, names[k]))
             switches[k] = bool_of(*member, JSON_PATH(path, names[k]));
-    m_builder.fastloom(switches[0]).advanced_io_analysis(switches[1]).log_database_available(
-        switches[2]);
+    m_builder.fastloom(switches[0])
+        .advanced_io_analysis(switches[1])
+        .log_database_available(switches[2]);
 }
 
 void DESIGN_READER::read_report(const JSON &value, const JSON_PATH &path)
@@ -1564,9 +1702,8 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
         else if (name == "facts")
         {
             for (const auto &fact : object_of(item, item_path))
-                m_atom.facts.emplace_back(&fact.first,
-                                          int_of<int64_t>(fact.second,
-                                                          JSON_PATH(item_path, fact.first)));
+                m_atom.facts.emplace_back(
+                    &fact.first, int_of<int64_t>(fact.second, JSON_PATH(item_path, fact.first)));
         }
         else if (name == "inputs")
             parse_inputs(item, item_path);
@@ -1578,10 +1715,14 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
 void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
 {
     static const std::pair<const char *, HOST_ATTR_KIND_ENUM> s_kinds[] = {
-        {"bool", HOST_ATTR_BOOL},         {"enum", HOST_ATTR_ENUM},
-        {"int", HOST_ATTR_INT},           {"uint", HOST_ATTR_UINT},
-        {"string", HOST_ATTR_STRING},     {"time", HOST_ATTR_TIME},
-        {"indexed_int", HOST_ATTR_INDEXED_INT}, {"bit_vector", HOST_ATTR_BIT_VECTOR},
+        {"bool", HOST_ATTR_BOOL},
+        {"enum", HOST_ATTR_ENUM},
+        {"int", HOST_ATTR_INT},
+        {"uint", HOST_ATTR_UINT},
+        {"string", HOST_ATTR_STRING},
+        {"time", HOST_ATTR_TIME},
+        {"indexed_int", HOST_ATTR_INDEXED_INT},
+        {"bit_vector", HOST_ATTR_BIT_VECTOR},
     };
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
@@ -1817,7 +1958,8 @@ void DESIGN_READER::apply_connection(const CONNECTION_SPEC &connection)
              "no atom with id " + std::to_string(connection.from.atom));
     const CDB_ATOM_NODE *sink = netlist.find_atom(connection.to.atom);
     if (!sink)
-        fail(JSON_PATH(to_path, size_t{0}), "no atom with id " + std::to_string(connection.to.atom));
+        fail(JSON_PATH(to_path, size_t{0}),
+             "no atom with id " + std::to_string(connection.to.atom));
     const CDB_ATOM_ITERM *existing =
         sink->get_input_term_by_type(connection.to.port, connection.to.index);
     if (existing && existing->get_source())
@@ -1842,24 +1984,22 @@ void load_design_text(const std::string &text, const std::string &file_label,
                       DESIGN_BUILDER &builder)
 {
     DESIGN_READER reader(file_label, builder);
-    reader.load(text);
+    reader.load_text(text);
 }
 
+// The file is parsed as it is read, so a large design is never held as text.
 void load_design_file(const std::string &path, DESIGN_BUILDER &builder)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    std::ifstream input(path, std::ios::binary);
+    if (!input.is_open())
         throw DESIGN_LOAD_ERROR(path, std::string("cannot open the file: ") + std::strerror(errno));
-    std::string text;
-    char buffer[1 << 16];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw DESIGN_LOAD_ERROR(path, std::string("cannot read the file: ") + std::strerror(error));
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw DESIGN_LOAD_ERROR(path,
+                                std::string("cannot read the file: ") + std::strerror(EISDIR));
     builder.file_read(path);
-    load_design_text(text, path, builder);
+    DESIGN_READER reader(path, builder);
+    reader.load_file(input);
+    if (input.bad())
+        throw DESIGN_LOAD_ERROR(path, "cannot read the file: input error");
 }

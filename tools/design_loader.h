@@ -12,8 +12,7 @@ class DESIGN_LOAD_ERROR : public std::runtime_error
 {
 public:
     // An error at a JSON path: what() is "<file>: <path>: <message>".
-    DESIGN_LOAD_ERROR(const std::string &file, const std::string &path,
-                      const std::string &message);
+    DESIGN_LOAD_ERROR(const std::string &file, const std::string &path, const std::string &message);
     // A JSON syntax error: what() is "<file>: line L, column C: <message>".
     DESIGN_LOAD_ERROR(const std::string &file, int line, int column, const std::string &message);
     // A file that cannot be read: what() is "<file>: <message>".

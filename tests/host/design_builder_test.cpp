@@ -38,7 +38,10 @@ TEST(DesignBuilderMisuse, ThrowsAndChangesNothing)
     };
     const MISUSE cases[] = {
         {"DuplicateAtomId", [](DESIGN_BUILDER &b) { b.atom(2, 1); }, "duplicate atom id 2"},
-        {"UnknownKindOnNewAtom", [](DESIGN_BUILDER &b) { b.atom(3, 1, {"ff", "flux"}); },
+        {"UnknownKindOnNewAtom",
+         [](DESIGN_BUILDER &b) {
+             b.atom(3, 1, {"ff", "flux"});
+         },
          "unknown atom kind \"flux\""},
         {"UnknownKind", [](DESIGN_BUILDER &b) { b.kind(1, "flux"); }, "unknown atom kind"},
         {"KindOfUnknownAtom", [](DESIGN_BUILDER &b) { b.kind(9, "ff"); }, "no atom with id 9"},
@@ -53,8 +56,8 @@ TEST(DesignBuilderMisuse, ThrowsAndChangesNothing)
          "no atom with id 9"},
         {"SecondSource", [](DESIGN_BUILDER &b) { b.connect(1, 3, 0, 2, 19, 0); },
          "input 19/0 of atom 2 already has a source"},
-        {"AttributeOfUnknownAtom",
-         [](DESIGN_BUILDER &b) { b.attribute(9, HOST_ATTR_INT, 1, 1); }, "no atom with id 9"},
+        {"AttributeOfUnknownAtom", [](DESIGN_BUILDER &b) { b.attribute(9, HOST_ATTR_INT, 1, 1); },
+         "no atom with id 9"},
         {"TextAttributeOfUnknownAtom", [](DESIGN_BUILDER &b) { b.attribute_text(9, 0, "x"); },
          "no atom with id 9"},
         {"NumbersOfUnknownAtom",
@@ -70,9 +73,12 @@ TEST(DesignBuilderMisuse, ThrowsAndChangesNothing)
         {"TraitOfUnknownPart", [](DESIGN_BUILDER &b) { b.part_trait(2, 1); }, "no part 2"},
         {"DuplicatePadGlobalId", [](DESIGN_BUILDER &b) { b.pad(500); },
          "duplicate pad global id 500"},
-        {"DuplicatePinName", [](DESIGN_BUILDER &b) { b.pin("A1"); },
-         "duplicate pin name \"A1\""},
-        {"PinOfUnknownPad", [](DESIGN_BUILDER &b) { b.pin("B1", {0, 1}); }, "no pad with id 1"},
+        {"DuplicatePinName", [](DESIGN_BUILDER &b) { b.pin("A1"); }, "duplicate pin name \"A1\""},
+        {"PinOfUnknownPad",
+         [](DESIGN_BUILDER &b) {
+             b.pin("B1", {0, 1});
+         },
+         "no pad with id 1"},
         {"RecordOfUnknownPin", [](DESIGN_BUILDER &b) { b.pin_record(1); }, "no pin with id 1"},
         {"ClockRegionsOnDieWithoutView", [](DESIGN_BUILDER &b) { b.clock_region(1, 0, 0, 1, 1); },
          "the die has no die-database view",

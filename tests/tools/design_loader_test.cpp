@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,12 +154,13 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "missing required member"},
         {"UnknownAtomMember", doc(R"("atoms": [{"id": 1, "type": 1, "colour": 2}])"),
          "/atoms/0/colour", "unknown member"},
-        {"DuplicateAtomId", doc(R"("atoms": [)" + ATOM_1 + ", " + ATOM_2 + R"(, {"id": 1, "type": 3}])"),
+        {"DuplicateAtomId",
+         doc(R"("atoms": [)" + ATOM_1 + ", " + ATOM_2 + R"(, {"id": 1, "type": 3}])"),
          "/atoms/2/id", "duplicate atom id 1"},
         {"UnknownAtomKind", doc(R"("atoms": [{"id": 1, "type": 1, "kinds": ["pin", "flux"]}])"),
          "/atoms/0/kinds/1", "unknown atom kind \"flux\""},
-        {"KindNotText", doc(R"("atoms": [{"id": 1, "type": 1, "kinds": [3]}])"),
-         "/atoms/0/kinds/0", "expected a text, found the integer 3"},
+        {"KindNotText", doc(R"("atoms": [{"id": 1, "type": 1, "kinds": [3]}])"), "/atoms/0/kinds/0",
+         "expected a text, found the integer 3"},
         {"MissingPortOfFourthAtom",
          doc(R"("atoms": [{"id": 1, "type": 1}, {"id": 2, "type": 1}, {"id": 3, "type": 1},
              {"id": 4, "type": 1, "inputs": [{"index": 0}]}])"),
@@ -197,30 +199,34 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
 
         // Connections.
         {"ConnectionFromUnknownAtom",
-         doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [9, 0, 0], "to": [1, 1, 0]}])"),
+         doc(R"("atoms": [)" + ATOM_1 +
+             R"(], "connections": [{"from": [9, 0, 0], "to": [1, 1, 0]}])"),
          "/connections/0/from/0", "no atom with id 9"},
         {"ConnectionToUnknownAtom",
-         doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, 0, 0], "to": [8, 1, 0]}])"),
+         doc(R"("atoms": [)" + ATOM_1 +
+             R"(], "connections": [{"from": [1, 0, 0], "to": [8, 1, 0]}])"),
          "/connections/0/to/0", "no atom with id 8"},
         {"ConnectionBeforeAtomsToUnknownAtom",
          doc(R"("connections": [{"from": [1, 0, 0], "to": [8, 1, 0]}], "atoms": [)" + ATOM_1 + "]"),
          "/connections/0/to/0", "no atom with id 8"},
         {"ConnectionWithoutAtoms", doc(R"("connections": [{"from": [1, 0, 0], "to": [2, 1, 0]}])"),
          "/connections/0/from/0", "no atom with id 1"},
-        {"SecondSource",
-         doc(R"("atoms": [)" + ATOM_1 + ", " + ATOM_2 + R"(], "connections": [
+        {"SecondSource", doc(R"("atoms": [)" + ATOM_1 + ", " + ATOM_2 + R"(], "connections": [
              {"from": [1, 0, 0], "to": [2, 1, 0]}, {"from": [1, 3, 0], "to": [2, 1, 0]}])"),
          "/connections/1/to", "input term (port 1, index 0) of atom 2 already has a source"},
         {"ShortTermReference",
          doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, 0], "to": [1, 1, 0]}])"),
          "/connections/0/from", "expected [atom id, port, index], found 2 elements"},
         {"TermReferenceNotNumbers",
-         doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, "q", 0], "to": [1, 1, 0]}])"),
+         doc(R"("atoms": [)" + ATOM_1 +
+             R"(], "connections": [{"from": [1, "q", 0], "to": [1, 1, 0]}])"),
          "/connections/0/from/1", "expected an integer, found a text"},
-        {"MissingConnectionEnd", doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, 0, 0]}])"),
+        {"MissingConnectionEnd",
+         doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, 0, 0]}])"),
          "/connections/0/to", "missing required member"},
         {"UnknownConnectionMember",
-         doc(R"("atoms": [)" + ATOM_1 + R"(], "connections": [{"from": [1, 0, 0], "to": [1, 1, 0], "weight": 1}])"),
+         doc(R"("atoms": [)" + ATOM_1 +
+             R"(], "connections": [{"from": [1, 0, 0], "to": [1, 1, 0], "weight": 1}])"),
          "/connections/0/weight", "unknown member"},
 
         // Families and parts.
@@ -232,13 +238,15 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "/families/0/traits/0", "expected an integer, found a text"},
         {"DuplicatePart", doc(R"("parts": [{"part": 1, "name": "A"}, {"part": 1, "name": "B"}])"),
          "/parts/1/part", "duplicate part 1"},
-        {"DuplicatePartName", doc(R"("parts": [{"part": 1, "name": "P"}, {"part": 2, "name": "P"}])"),
-         "/parts/1/name", "duplicate part name \"P\""},
+        {"DuplicatePartName",
+         doc(R"("parts": [{"part": 1, "name": "P"}, {"part": 2, "name": "P"}])"), "/parts/1/name",
+         "duplicate part name \"P\""},
         {"MissingPartName", doc(R"("parts": [{"part": 1}])"), "/parts/0/name",
          "missing required member"},
 
         // The device.
-        {"DeviceNotObject", doc(R"("device": [])"), "/device", "expected an object, found an array"},
+        {"DeviceNotObject", doc(R"("device": [])"), "/device",
+         "expected an object, found an array"},
         {"MissingBaseFamily", doc(R"("device": {"part": 1})"), "/device/base_family",
          "missing required member"},
         {"UnknownDeviceMember", doc(DEVICE_START + R"("speed": 6})"), "/device/speed",
@@ -250,7 +258,8 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
         {"TotalCountTwice",
          doc(DEVICE_START + R"("elements": [{"element": 7, "total_count": 5, "ints": {"2": 6}}]})"),
          "/device/elements/0/ints/2", "integer item 2 is also given as total_count"},
-        {"LocationKindZero", doc(DEVICE_START + R"("elements": [{"element": 7, "locations": [13, 0]}]})"),
+        {"LocationKindZero",
+         doc(DEVICE_START + R"("elements": [{"element": 7, "locations": [13, 0]}]})"),
          "/device/elements/0/locations/1", "location kind 0 is not a location"},
         {"DuplicateLocationKind",
          doc(DEVICE_START + R"("locations": [{"location": 13}, {"location": 13}]})"),
@@ -259,7 +268,8 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          doc(DEVICE_START + R"("pads": [{"global_id": 500}, {"global_id": 500}]})"),
          "/device/pads/1/global_id", "duplicate pad global id 500"},
         {"PinOfUnknownPad",
-         doc(DEVICE_START + R"("pads": [{}], "package": {"pins": [{"name": "A1", "pads": [0, 1]}]}})"),
+         doc(DEVICE_START +
+             R"("pads": [{}], "package": {"pins": [{"name": "A1", "pads": [0, 1]}]}})"),
          "/device/package/pins/0/pads/1", "no pad with id 1"},
         {"DuplicatePinName",
          doc(DEVICE_START + R"("package": {"pins": [{"name": "A1"}, {"name": "A1"}]}})"),
@@ -284,27 +294,26 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "/device/die/clock_regions", "clock regions need the die-database view (dmsk)"},
         {"RegionOfThreeCorners",
          doc(DEVICE_START + R"("die": {"clock_regions": [{"kind": 1, "regions": [[0, 0, 1]]}]}})"),
-         "/device/die/clock_regions/0/regions/0",
-         "expected 4 integers [x0, y0, x1, y1], found 3"},
+         "/device/die/clock_regions/0/regions/0", "expected 4 integers [x0, y0, x1, y1], found 3"},
         {"DuplicateClockRegionKind",
          doc(DEVICE_START + R"("die": {"clock_regions": [{"kind": 1}, {"kind": 1}]}})"),
          "/device/die/clock_regions/1/kind", "duplicate clock-region kind 1"},
 
         // Services, idb, texts.
-        {"IdbAtomUnknown", doc(R"("idb": {"atoms": [{"atom": 7, "group": 0, "number": 11, "value": 1}]})"),
+        {"IdbAtomUnknown",
+         doc(R"("idb": {"atoms": [{"atom": 7, "group": 0, "number": 11, "value": 1}]})"),
          "/idb/atoms/0/atom", "no atom with id 7"},
         {"IdbMissingValue", doc(R"("idb": {"global": [{"group": 0, "number": 4}]})"),
          "/idb/global/0/value", "missing required member"},
-        {"IdbDuplicateGlobal",
-         doc(R"("idb": {"global": [{"group": 0, "number": 4, "value": 1},
+        {"IdbDuplicateGlobal", doc(R"("idb": {"global": [{"group": 0, "number": 4, "value": 1},
              {"group": 0, "number": 4, "value": 2}]})"),
          "/idb/global/1", "duplicate global data (0, 4)"},
         {"IdbDuplicateAtomData",
-         doc(R"("atoms": [)" + ATOM_1 + R"(], "idb": {"atoms": [{"atom": 1, "group": 0, "number": 11, "value": 1},
+         doc(R"("atoms": [)" + ATOM_1 +
+             R"(], "idb": {"atoms": [{"atom": 1, "group": 0, "number": 11, "value": 1},
              {"atom": 1, "group": 0, "number": 11, "value": 2}]})"),
          "/idb/atoms/1", "duplicate atom data (atom 1, 0, 11)"},
-        {"DuplicateEnumText",
-         doc(R"("enum_texts": [{"domain": "D", "value": 1, "text": "a"},
+        {"DuplicateEnumText", doc(R"("enum_texts": [{"domain": "D", "value": 1, "text": "a"},
              {"domain": "D", "value": 1, "text": "b"}])"),
          "/enum_texts/1", "duplicate enumeration text (\"D\", 1)"},
         {"EnumTextMissingText", doc(R"("enum_texts": [{"domain": "D", "value": 1}])"),
@@ -319,6 +328,22 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "expected a text, found null"},
         {"MissingRoutingGlobalId", doc(R"("routing": {"nodes": [{"index": 1}]})"),
          "/routing/nodes/0/global_id", "missing required member"},
+        {"RoutingNodesNotArray", doc(R"("routing": {"nodes": {}})"), "/routing/nodes",
+         "expected an array, found an object"},
+        {"UnknownRoutingMember", doc(R"("routing": {"nodes": [], "edges": []})"), "/routing/edges",
+         "unknown member"},
+        {"DieLocationsNotArray", doc(DEVICE_START + R"("die": {"locations": 5}})"),
+         "/device/die/locations", "expected an array, found the integer 5"},
+        {"DieLocationItemKey",
+         doc(DEVICE_START + R"("die": {"locations": [{"location": 1, "items": {"x": 1}}]}})"),
+         "/device/die/locations/0/items/x", "key \"x\" is not a decimal integer"},
+        {"DieLocationItemValue",
+         doc(DEVICE_START + R"("die": {"locations": [{"location": 1}, {"location": 2,
+             "items": {"13": 2147483648}}]}})"),
+         "/device/die/locations/1/items/13", "2147483648 is out of range"},
+        {"UnknownDieLocationMember",
+         doc(DEVICE_START + R"("die": {"locations": [{"location": 1, "item": {}}]}})"),
+         "/device/die/locations/0/item", "unknown member"},
         {"ChipSwitchNotBool", doc(R"("chip": {"switches": {"is_dev_clr": "yes"}})"),
          "/chip/switches/is_dev_clr", "expected true or false, found a text"},
     };
@@ -394,6 +419,30 @@ TEST(DesignLoaderErrors, SyntaxErrorsGiveLineAndColumn)
     }
 }
 
+TEST(DesignLoaderErrors, SyntaxErrorInAFileIsPlacedOnItsLine)
+{
+    const std::string path = testing::TempDir() + "/design_loader_syntax.json";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "{\n  \"format\": \"panelworks-design/1\",\n  \"atoms\": [{\"id\": 1,, }]\n}\n";
+    }
+    DESIGN_BUILDER builder;
+    try
+    {
+        load_design_file(path, builder);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const DESIGN_LOAD_ERROR &error)
+    {
+        EXPECT_EQ(error.get_file(), path);
+        EXPECT_EQ(error.get_line(), 3);
+        EXPECT_EQ(error.get_column(), 22);
+        EXPECT_EQ(std::string(error.what()).rfind(path + ": line 3, column 22: ", 0), 0u)
+            << error.what();
+    }
+    std::remove(path.c_str());
+}
+
 TEST(DesignLoaderErrors, DeepNestingIsRefusedWithoutCrashing)
 {
     std::string nested;
@@ -401,8 +450,8 @@ TEST(DesignLoaderErrors, DeepNestingIsRefusedWithoutCrashing)
         nested += "[";
     for (int i = 0; i < 100000; ++i)
         nested += "]";
-    for (const std::string &text :
-         {doc("\"config\": {\"x\": " + nested + "}"), doc("\"atoms\": [{\"facts\": " + nested + "}]")})
+    for (const std::string &text : {doc("\"config\": {\"x\": " + nested + "}"),
+                                    doc("\"atoms\": [{\"facts\": " + nested + "}]")})
     {
         try
         {
@@ -448,8 +497,7 @@ TEST(DesignLoaderErrors, QuotedTextsStayShortAndOnOneLine)
     }
     catch (const DESIGN_LOAD_ERROR &error)
     {
-        EXPECT_EQ(error.get_message(),
-                  "unknown atom kind \"" + std::string(80, 'k') + "...\"");
+        EXPECT_EQ(error.get_message(), "unknown atom kind \"" + std::string(80, 'k') + "...\"");
     }
 }
 
@@ -512,16 +560,20 @@ TEST(DesignLoader, EmptyArraysAndObjectsAreAccepted)
                      LABEL, builder);
     EXPECT_TRUE(builder.netlist().empty());
     EXPECT_NE(builder.device().get_die_info(), nullptr);
-    EXPECT_EQ(builder.device().get_die_info()->dynamic_cast_to_DMSK_DIE_INFO()
-                  ->get_place_info()->get_clock_region_info(),
+    EXPECT_EQ(builder.device()
+                  .get_die_info()
+                  ->dynamic_cast_to_DMSK_DIE_INFO()
+                  ->get_place_info()
+                  ->get_clock_region_info(),
               nullptr);
 }
 
 TEST(DesignLoader, DeviceNullAndFamiliesFromTheCompilation)
 {
     DESIGN_BUILDER builder;
-    load_design_text(doc(R"("device": null, "compilation": {"base_family": 8, "internal_family": 9})"),
-                     LABEL, builder);
+    load_design_text(
+        doc(R"("device": null, "compilation": {"base_family": 8, "internal_family": 9})"), LABEL,
+        builder);
     EXPECT_EQ(DMGR_UTILITY::get_current_device(), nullptr);
     EXPECT_EQ(builder.facade().get_base_device_family(), 8);
     EXPECT_EQ(builder.facade().get_internal_device_family(), 9);
@@ -538,7 +590,8 @@ TEST(DesignLoader, AllBitsGlobalIdMeansNone)
 {
     DESIGN_BUILDER builder;
     load_design_text(
-        doc(R"("device": {"base_family": 8, "pads": [{"global_id": 4294967295}, {"global_id": 4294967295}]})"),
+        doc(R"("device": {"base_family": 8,
+                           "pads": [{"global_id": 4294967295}, {"global_id": 4294967295}]})"),
         LABEL, builder);
     EXPECT_EQ(builder.pad_info().get_number_of_pads(), 2);
     EXPECT_EQ(builder.pad_info().get_pad_by_global_id(DEV_ILLEGAL_GLOBAL_ID), nullptr);
@@ -599,7 +652,8 @@ TEST(ShippedDesigns, ExampleIsAPlacedAndConnectedDesign)
     DESIGN_BUILDER builder;
     load_design_file(std::string(PANELWORKS_EXAMPLES_DIR) + "/example.json", builder);
     EXPECT_EQ(builder.facade().get_revision_name(), "example");
-    EXPECT_TRUE(DEV_FAMILY_MANAGER().has_new_ddb_support(builder.facade().get_internal_device_family()));
+    EXPECT_TRUE(
+        DEV_FAMILY_MANAGER().has_new_ddb_support(builder.facade().get_internal_device_family()));
     const DEV_BASIC_INFO &basic = builder.basic_info();
     for (int element : {7, 227})
         EXPECT_NE(basic.get_element_by_enum(element), nullptr) << element;
@@ -644,8 +698,10 @@ static const char *const SAME_DESIGN_JSON = R"({
              "vectors": {"3": [1, 2]}}],
   "device": {
     "base_family": 8, "internal_family": 9, "family": 17, "part": 1,
-    "basic_info": {"bools": {"25": true}, "tables": {"4": [[1, 2], [3]]}, "strings": {"-1": "neg"}},
-    "elements": [{"element": 227, "total_count": 50, "locations": [13, 14], "strings": {"2": "LAB"}},
+    "basic_info": {"bools": {"25": true}, "tables": {"4": [[1, 2], [3]]},
+                   "strings": {"-1": "neg"}},
+    "elements": [{"element": 227, "total_count": 50, "locations": [13, 14],
+                  "strings": {"2": "LAB"}},
                  {"element": 7, "ints": {"1": 10}}],
     "locations": [{"location": 16, "ints": {"1": 50}}],
     "die": {"loaded": ["place"], "load_fails": ["route"], "unload_fails": ["gid"],
@@ -837,8 +893,7 @@ TEST(HostDump, SeesEveryKindOfFact)
         {"Preferred", [](DESIGN_BUILDER &b) { b.preferred_output(3, 3); }},
         {"BasicInfoItem", [](DESIGN_BUILDER &b) { b.basic_info().set_int_data(23, 0); }},
         {"Element", [](DESIGN_BUILDER &b) { b.element(1); }},
-        {"DieLocation",
-         [](DESIGN_BUILDER &b) { b.die_info().set_location(5, DEV_LOCATION()); }},
+        {"DieLocation", [](DESIGN_BUILDER &b) { b.die_info().set_location(5, DEV_LOCATION()); }},
         {"DieLoaded",
          [](DESIGN_BUILDER &b) { b.die_info().set_loaded(DEV_DIE_INFO_TYPE_ROUTE, true); }},
         {"ClockRegion", [](DESIGN_BUILDER &b) { b.clock_region(2, 0, 0, 1, 1); }},
@@ -874,9 +929,11 @@ TEST(HostDump, SeesEveryKindOfFact)
 
 TEST(HostDump, SeesTheOrderOfAtomsAndFanOut)
 {
-    auto dump = [](bool atoms_reversed, bool fanout_reversed) {
+    auto dump = [](bool atoms_reversed, bool fanout_reversed)
+    {
         DESIGN_BUILDER b;
-        for (uint32_t id : atoms_reversed ? std::vector<uint32_t>{2, 1, 3} : std::vector<uint32_t>{1, 2, 3})
+        for (uint32_t id :
+             atoms_reversed ? std::vector<uint32_t>{2, 1, 3} : std::vector<uint32_t>{1, 2, 3})
             b.atom(id, 1);
         if (fanout_reversed)
             b.connect(1, 9, 0, 3, 2, 0).connect(1, 9, 0, 2, 2, 0);
@@ -920,8 +977,10 @@ TEST(DesignLoader, KeepsTheFileOrderOfAtomsTermsAndFanOut)
     std::vector<std::pair<uint32_t, int>> fanout;
     const CDB_ATOM_OTERM *source = builder.find_atom(30).get_output_term_by_type(9, 0);
     for (const CDB_ATOM_ITERM *sink : source->get_fanout())
-        fanout.push_back({sink->get_my_node()->get_id(), sink->get_port_type() * 10 + sink->get_index()});
-    EXPECT_EQ(fanout, (std::vector<std::pair<uint32_t, int>>{{20, 10}, {10, 40}, {10, 20}, {20, 11}}));
+        fanout.push_back(
+            {sink->get_my_node()->get_id(), sink->get_port_type() * 10 + sink->get_index()});
+    EXPECT_EQ(fanout,
+              (std::vector<std::pair<uint32_t, int>>{{20, 10}, {10, 40}, {10, 20}, {20, 11}}));
     EXPECT_EQ(source->get_fanout()[1]->get_next_fanout(), source->get_fanout()[2]);
 
     std::vector<uint32_t> nodes;
@@ -935,7 +994,8 @@ TEST(DesignLoader, KeepsTheFileOrderOfElementsLogEntriesAndFolders)
 {
     DESIGN_BUILDER builder;
     load_design_text(doc(R"(
-        "device": {"base_family": 8, "elements": [{"element": 262}, {"element": 7}, {"element": 227}]},
+        "device": {"base_family": 8,
+                   "elements": [{"element": 262}, {"element": 7}, {"element": 227}]},
         "log": [{"kind": 19, "fields": ["b"]}, {"kind": 5, "fields": ["a"]}],
         "report": {"folders": ["Z stage", "A stage"]})"),
                      LABEL, builder);

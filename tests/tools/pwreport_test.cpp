@@ -356,17 +356,6 @@ TEST_F(PwreportRun, OutputDirectoryThatCannotTakeTheReportExitsFour)
 
 // ---- golden -------------------------------------------------------------------
 
-static void replace_all(std::string &text, const std::string &from, const std::string &to)
-{
-    if (from.empty())
-        return;
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos))
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-}
-
 // The first line where the texts differ, for a readable failure.
 static std::string first_difference(const std::string &expected, const std::string &actual)
 {
@@ -407,13 +396,12 @@ static void check_golden(const std::string &golden_name, const std::string &actu
 
 TEST_F(PwreportRun, ExampleReportMatchesTheGoldenFiles)
 {
-    // The default output directory keeps the paths in the report relative;
-    // the design's own directory is written as <examples>.
-    const RunResult result = run({EXAMPLE_DESIGN});
+    // The design is copied beside the report and named relatively, so that
+    // the paths in the report do not depend on where the sources live.
+    fs::copy_file(EXAMPLE_DESIGN, out_dir() + "/example.json");
+    const RunResult result = run({"example.json"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    std::string report = read_file(report_path());
-    replace_all(report, PANELWORKS_EXAMPLES_DIR, "<examples>");
-    replace_all(report, m_top.path(), "<tmp>");
+    const std::string report = read_file(report_path());
     check_golden("example.report.txt", report);
 
     // The pin-out file is compared once the report writes one.
