@@ -146,6 +146,50 @@ public:
                                              int32_t &pclk_regions, bool one_region);
     /// @}
 
+    /// \name Resource usage summary (summary/resource_usage_summary.cpp)
+    /// @{
+    /// @}
+
+    /// \name Resource-summary counting functions (summary/resource_counting.cpp)
+    /// @{
+    /// @}
+
+    /// \name ALM and ALUT logic-utilisation sections (summary/logic_sections_alm_alut.cpp)
+    /// @{
+    /// @}
+
+    /// \name Logic-element, Maskel and Brennic sections (summary/logic_sections_le_bn.cpp)
+    /// @{
+    /// @}
+
+    /// \name LAB, HPS, power-tile and interconnect rows (summary/lab_usage_rows.cpp)
+    /// @{
+    /// @}
+
+    /// \name LAB vector (summary/lab_vector.cpp)
+    /// @{
+    /// @}
+
+    /// \name Migration queries and migration devices table (summary/migration_devices.cpp)
+    /// @{
+    /// @}
+
+    /// \name Device options and reservation texts (summary/device_options.cpp)
+    /// @{
+    /// @}
+
+    /// \name RAM summary and the shared RAM estimator (summary/ram_summary.cpp)
+    /// @{
+    /// @}
+
+    /// \name Memory content panels (summary/memory_content.cpp)
+    /// @{
+    /// @}
+
+    /// \name Wildcard conflicts, operating settings, forwarded panels (summary/summary_misc_panels.cpp)
+    /// @{
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null
