@@ -328,7 +328,11 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
            "\n\"elements\":[\n";
     write_element(out, ELEMENT_LE, "le", "Logic element", labs * 10, per_lab_count(10));
     out << ",\n";
-    write_element(out, ELEMENT_LAB, "lab", "LAB", labs);
+    // The LAB grid: x and y descriptors with the grid's size.
+    write_element(out, ELEMENT_LAB, "lab", "LAB", labs,
+                  ",\"location_descs\":[{\"location\":13,\"size\":" +
+                      std::to_string(layout.grid_width + 2) + "},{\"location\":14,\"size\":" +
+                      std::to_string(layout.grid_height + 2) + "}]");
     out << ",\n";
     write_element(out, ELEMENT_REGISTER, "reg", "Register", labs * 20, per_lab_count(20));
     out << ",\n";

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "host/dev.h"
 #include "host/rdb.h"
 
+class CUT_RPT_ALE_COUNT;
+class CUT_RPT_ATOM_STATS;
 class RPT_DEVICE_INFO;
 class RPT_LOGICAL_MEMORY;
 class RUTIL_RAM_ESTIMATOR;
@@ -148,46 +151,226 @@ public:
 
     /// \name Resource usage summary (summary/resource_usage_summary.cpp)
     /// @{
+    // Panels 9 (classic) and 10 (new_style, the fractional logic
+    // utilisation): the Fitter resource usage summary, a new table owned by
+    // the caller; none without a current device or chip entry. May create the
+    // shared RAM estimator and build the LAB vector.
+    RDB_TABLE_OBJECT *collect_resource_usage_summary(bool new_style);
     /// @}
 
     /// \name Resource-summary counting functions (summary/resource_counting.cpp)
     /// @{
+    // The LVDS channels of the device's pads: receiver pairs (boolean 65,
+    // 117 and 3 or 4) and transmitter pairs (66 and 118) among the usable
+    // positive pads (0, 6, 68) whose partner is usable. Internal errors
+    // "device != 0", "total_rx_count != 0", "total_tx_count != 0",
+    // "pad_info != 0", "pad != 0", "negative_lvds_pad != 0".
+    static void count_lvds_channels(const DEV_DEVICE *device, int *total_rx_count,
+                                    int *total_tx_count);
     /// @}
 
     /// \name ALM and ALUT logic-utilisation sections (summary/logic_sections_alm_alut.cpp)
     /// @{
+    // The ALM rows of the fractional style: ALMs needed and used, their
+    // split, recoverable and unavailable ALMs, packing difficulty, LABs,
+    // ALUTs by inputs, memory ALUTs and logic registers; clears the footer.
+    // Returns the I/O register count, or -1 without a device (no rows).
+    // Internal errors "m_device_info != NULL", "is_cv", "basic_info != NULL".
+    int add_alm_logic_utilization_rows(RDB_TABLE_OBJECT *table, bool fitted);
+    // The packing difficulty text row and a blank row.
+    void add_packing_difficulty_row(RDB_TABLE_OBJECT *table, int difficulty) const;
+    // Combinational ALUTs for logic by number of inputs and, unless the
+    // internal family has trait 195, those for route-throughs.
+    void add_alut_usage_by_inputs_rows(RDB_TABLE_OBJECT *table,
+                                       const CUT_RPT_ATOM_STATS &atom_stats) const;
+    // Memory ALUTs by depth and a blank row; nothing without LUTRAM.
+    void add_memory_alut_by_mode_rows(RDB_TABLE_OBJECT *table,
+                                      const CUT_RPT_ATOM_STATS &atom_stats) const;
+    // Dedicated logic registers by type (each of half the register capacity)
+    // and by function, and a blank row; the usage rows go through the record.
+    void add_logic_register_rows(RDB_TABLE_OBJECT *table, const CUT_RPT_ALE_COUNT &ale_count,
+                                 const CUT_RPT_ATOM_STATS &atom_stats, RPT_USAGE_RECORD &record,
+                                 int register_capacity) const;
+    // The ALUT rows of the classic style: ALUTs and registers, LUTs by inputs
+    // and by mode, logic utilisation with the pairing (triples on CV) and the
+    // unavailable pairs, registers by kind, memory LAB cells, ALEs and LABs;
+    // the footer holds the register footnote. No rows without a device.
+    // Internal errors "is_pelder || is_kolvar || is_cv", "basic_info != NULL".
+    void add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted);
     /// @}
 
     /// \name Logic-element, Maskel and Brennic sections (summary/logic_sections_le_bn.cpp)
     /// @{
+    // Logic-element rows of the Tessary II and Zephor families: LEs used and
+    // their split by register use, LUT size and mode, then the registers split
+    // into LAB and I/O registers; sets the table's footer. No rows without a
+    // device. Internal errors "is_tessaryii || is_zephor", "basic_info != NULL".
+    void add_logic_element_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted) const;
+    // Maskel logic-cell rows: cells used, by register use, LUT size and mode,
+    // then total registers; only the not-available row when the design is not
+    // fitted or there is no device. Internal errors "netlist!=NULL",
+    // "m_base_device_family == DEV_FAMILY_MASKEL".
+    void add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted,
+                                    const CDB_ATOM_NETLIST *netlist) const;
+    // Brennic rows: BNLEs used of available, BNLEs and macros by kind of
+    // logic, reserved BNLEs. No rows without a device. Internal errors
+    // "netlist!=NULL", "m_device_info->is_family_brennic()", "basic_info != NULL".
+    void add_brennic_logic_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NETLIST *netlist) const;
     /// @}
 
     /// \name LAB, HPS, power-tile and interconnect rows (summary/lab_usage_rows.cpp)
     /// @{
+    // The total-LAB line: the label (RDB_TOTAL name(227)s, with
+    // RDB_LU_PARTIAL_OR_COMPLETE on every base family but 56) and the LABs
+    // used: the ALE count's logic + memory LABs, or without one the LABs of
+    // the lab vector (built here when not yet done; 0 when it cannot be).
+    void build_total_lab_line(const CUT_RPT_ALE_COUNT *ale_count, std::string &label,
+                              int &used_labs);
+    // The logic and memory LAB count rows under the LAB usage line of the
+    // record; logic LABs lose the excess over the available LABs unless
+    // estimated or logic alone does not exceed it.
+    void add_lab_split_rows(RDB_TABLE_OBJECT *table, const CUT_RPT_ALE_COUNT &ale_count,
+                            const RPT_USAGE_RECORD &record, bool estimated) const;
+    // The HPS total row, one usage row per used or available HPS block kind
+    // (one value cell in both styles) and an empty row; nothing when the
+    // device has no HPS block available.
+    void add_hps_usage_rows(RDB_TABLE_OBJECT *table, const CUT_ATOM_COUNTER &atom_counter) const;
+    // Average and peak interconnect usage from the Fitter's global data
+    // (both or neither), and on structured-ASIC families the horizontal and
+    // vertical wire lengths of the routing nodes of kind 395. Internal errors
+    // "Got a NULL CDB_RE_NODE in the RE list", "src_loc != NULL",
+    // "layer == CDB_RE_PHYSICAL_PATH_SEGMENT::VERTICAL".
+    void add_interconnect_usage_rows(RDB_TABLE_OBJECT *table) const;
     /// @}
 
     /// \name LAB vector (summary/lab_vector.cpp)
     /// @{
+    // Builds m_lab_vector on the first call that finds every logic cell
+    // placed (later calls keep it) and answers the LE capacity of a LAB; -1
+    // when there is no placed design to group (no device, die, cells, LAB or
+    // cell element, an unplaced cell) or no LAB at all. Loads the die's
+    // placement data when needed; the destructor unloads it.
+    int build_lab_vector();
     /// @}
 
     /// \name Migration queries and migration devices table (summary/migration_devices.cpp)
     /// @{
+    // A fresh copy of the chip entry's migration target names, ascending.
+    // Internal error "m_cdb_chip!=NULL".
+    std::set<std::string> get_migration_target_devices() const;
+    // The base family has migration trait 38, the compile action's option 299
+    // holds 43 and there are targets. Without the trait nothing else is read.
+    // Internal error "cap_inst != NULL".
+    bool is_migration_design() const;
+    // The base family has trait 38, the chip keeps the base pins in the same
+    // frame and the part's migration status against the targets has bit 4.
+    // Ask only after is_migration_design answered true: a design without
+    // targets is an internal error here.
+    bool is_same_frame_migration() const;
+    // The pin's name in the migration package (package pin string 2), else
+    // the text of RDB_UNASSIGNED (also for non-pins and unplaced pins).
+    std::string get_migration_pin_id(const CDB_ATOM_NODE *atom) const;
+    // Panel 21: one row per migration target; none without targets.
+    RDB_TABLE_OBJECT *collect_migration_devices_table() const;
     /// @}
 
     /// \name Device options and reservation texts (summary/device_options.cpp)
     /// @{
+    // Panel 103: the device-wide configuration settings of the compile. None
+    // without an action point. Internal errors: "m_facade != NULL",
+    // "table_object != NULL", "chip != NULL", and those of the enumerated rows.
+    RDB_TABLE_OBJECT *collect_device_options_table() const;
     /// @}
 
     /// \name RAM summary and the shared RAM estimator (summary/ram_summary.cpp)
     /// @{
+    // Panel 88: one row per logical memory, sorted by name, with the footer;
+    // none without a current device or its basic information. The RAM row
+    // list is empty again when it returns or throws.
+    RDB_TABLE_OBJECT *collect_logical_memories();
+    // Readies the RAM estimator shared by the RAM panels. Without one, makes it
+    // (basic information, netlist, revision name, false) and gives the result
+    // of set_up_rutil_estimator; with one, whether it is initialised. Internal
+    // errors "m_ram_estimator != 0", "m_ram_estimator->is_initialized()" (set
+    // up but not initialised).
+    bool set_up_ram_estimator();
     /// @}
 
     /// \name Memory content panels (summary/memory_content.cpp)
     /// @{
+    // Reads the initial content of every RAM atom that is a ROM or has
+    // initial content, and is not from an encrypted source, into
+    // m_memory_list: one record per logical memory, filled slice by slice
+    // (1 a set bit, 2 a clear one). Internal errors "cur_atom != NULL",
+    // "ram_atom_name != 0", "logical_ram_name", "logical_memory != 0" and the
+    // record's own.
+    void collect_memory_init_contents();
+    // One new memory panel per logical memory of m_memory_list, in list
+    // order, named and titled with its name; empty without memories. The
+    // caller files them. Internal error "logical_memory_object != 0".
+    std::vector<std::unique_ptr<RDB_MEMORY_OBJECT>> collect_memory_content_panels();
+    // The logical memory of that name in m_memory_list; when absent and
+    // create is set, a new one appended to the list, else null.
+    RPT_LOGICAL_MEMORY *find_or_create_logical_memory(HDB_INSTANCE_NAME *iname, bool create);
+    // Copies the first depth addresses and width bits of the record into the
+    // panel: a bit is set where the record holds 1. Internal errors
+    // "logical_memory != 0", "logical_memory_object != 0".
+    static void fill_memory_object(RPT_LOGICAL_MEMORY *logical_memory,
+                                   RDB_MEMORY_OBJECT *logical_memory_object, uint32_t depth,
+                                   uint32_t width);
     /// @}
 
     /// \name Wildcard conflicts, operating settings, forwarded panels (summary/summary_misc_panels.cpp)
     /// @{
+    // Panel 102: one row per node and assignment kind of the wildcard
+    // conflicts table; null when it holds no kind. Internal errors
+    // "m_facade != NULL", "table_object != NULL", "wildcards != 0",
+    // "!wildcards->empty()", "option != 0".
+    RDB_TABLE_OBJECT *collect_wildcard_conflicts_table();
+    // Panel 104: the chip entry's nominal core voltage and junction
+    // temperatures; null without a chip entry (no action point).
+    RDB_TABLE_OBJECT *collect_operating_settings_table();
+    // Panels forwarded to the report utilities: each returns the utility's
+    // object unchanged (new, owned by the caller), or null.
+    RDB_OBJECT *collect_dsp_block_summary();
+    RDB_OBJECT *collect_dsp_block_detail();
+    RDB_OBJECT *collect_halvick_region_summary_table(bool fractional);
+    RDB_OBJECT *collect_partition_summary_table(bool fractional);
+    // The entity utilisation table, renamed "<RDB_FITTER> <its name>".
+    RDB_OBJECT *collect_entity_utilization_table(bool fractional);
+    /// @}
+
+    /// \name Routing usage and LAB charts (summary/routing_usage.cpp, summary/lab_charts.cpp)
+    /// @{
+    // Panel 92: used of available routing resources by kind, from the
+    // routing-element netlist or else the chip's three routing networks, with
+    // the direct links into LAB lines, sorted by label. None without routing
+    // information, a current device or the die-database view. Internal errors
+    // "Not expecting LEB & LAB_RE to exist simultaneously", "lab_line_desc != 0",
+    // "lab_line_desc->get_int_data( DEV_ELEMENT_DESC_INT_TOTAL_COUNT ) >= 1".
+    RDB_TABLE_OBJECT *collect_routing_usage_summary_table();
+    // Panels 95 to 99: LABs of the lab vector by number of cells (or cell
+    // groups), LAB-wide control signals, signals sourced, signals sourced out
+    // of the LAB and distinct outside inputs. None without a lab vector or,
+    // for 96 to 99, without any signal. New charts owned by the caller.
+    RDB_CHART_TABLE_OBJECT *collect_le_per_lab_chart();
+    RDB_CHART_TABLE_OBJECT *collect_lab_wide_signals_chart();
+    RDB_CHART_TABLE_OBJECT *collect_signals_sourced_per_lab_chart();
+    RDB_CHART_TABLE_OBJECT *collect_signals_sourced_out_of_lab_chart();
+    RDB_CHART_TABLE_OBJECT *collect_distinct_inputs_per_lab_chart();
+    // Per LAB, the outside sources of its cells' connected inputs, each once
+    // with the label of its first input (by_kind: the control-signal text,
+    // data inputs not counted). Adds 1 per LAB to signal_counts["2 Clocks"]
+    // style keys (by_kind) or to the decimal source count; returns the largest
+    // per-LAB source count. Internal error "m_lab_vector != NULL".
+    int count_lab_signals(std::map<std::string, int> *signal_counts, bool by_kind) const;
+    // Panels 93, 94, 100 and 101: 10-bin histograms of PIA routing nodes,
+    // macrocells and shareable expanders per LAB position, and of the lengths
+    // of parallel-expander chains. None without the device data or the items.
+    RDB_CHART_TABLE_OBJECT *collect_pia_interconnect_chart();
+    RDB_CHART_TABLE_OBJECT *collect_lab_macrocell_chart();
+    RDB_CHART_TABLE_OBJECT *collect_parallel_expander_chart();
+    RDB_CHART_TABLE_OBJECT *collect_shareable_expander_chart();
     /// @}
 
     // ---- context, read directly by the builders ----

@@ -240,7 +240,69 @@ CDB_RE_NODE *CDB_RE_NETLIST::add_node(uint32_t global_id, int index)
 {
     m_nodes.push_back(std::make_unique<CDB_RE_NODE>(global_id, index));
     m_node_list.push_back(m_nodes.back().get());
+    m_by_global_id.emplace(global_id, m_nodes.back().get());
     return m_nodes.back().get();
+}
+
+CDB_RE_NODE *CDB_RE_NETLIST::find_node(uint32_t global_id) const
+{
+    auto it = m_by_global_id.find(global_id);
+    return it == m_by_global_id.end() ? nullptr : it->second;
+}
+
+const CDB_RE_LOCATION_DATA *CDB_RE_LOCATION_DATA::get_ptr(const CDB_RE_NODE *node)
+{
+    return node ? node->get_location_data() : nullptr;
+}
+
+CDB_RE_PHYSICAL_PATH_LOCATION &CDB_RE_LOCATION_DATA::make_physical_path()
+{
+    if (!m_path)
+        m_path = std::make_unique<CDB_RE_PHYSICAL_PATH_LOCATION>();
+    return *m_path;
+}
+
+CDB_RE_LOCATION_DATA &CDB_RE_NODE::make_location_data()
+{
+    if (!m_location_data)
+        m_location_data = std::make_unique<CDB_RE_LOCATION_DATA>();
+    return *m_location_data;
+}
+
+// ---- power-tile settings ------------------------------------------------------------
+
+uint32_t CDB_PWR_TILE_SETTING_INFO::get_tile_setting(int tile) const
+{
+    if (tile < 0 || static_cast<size_t>(tile) >= m_settings.size())
+        return INVALID_SETTING;
+    return m_settings[static_cast<size_t>(tile)];
+}
+
+bool CDB_PWR_TILE_SETTING_INFO::is_tile_used(int tile) const
+{
+    return tile >= 0 && static_cast<size_t>(tile) < m_used.size() && m_used[static_cast<size_t>(tile)];
+}
+
+bool CDB_PWR_TILE_SETTING_INFO::are_all_tiles_valid() const
+{
+    if (m_has_uniform)
+        return m_uniform != INVALID_SETTING;
+    for (uint32_t setting : m_settings)
+        if (setting == INVALID_SETTING)
+            return false;
+    return true;
+}
+
+void CDB_PWR_TILE_SETTING_INFO::add_tile(uint32_t setting, bool used)
+{
+    m_settings.push_back(setting);
+    m_used.push_back(used);
+}
+
+void CDB_PWR_TILE_SETTING_INFO::set_uniform_setting(uint32_t setting)
+{
+    m_has_uniform = true;
+    m_uniform = setting;
 }
 
 // ---- chip entry -------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/hdb.h"
+#include "host/zgl_forest.h"
 
 typedef int DB_INPUT_PORT_TYPE;
 typedef int DB_OUTPUT_PORT_TYPE;
@@ -258,6 +259,8 @@ public:
     uint32_t get_location_index() const { return m_location_index; }
     int get_location_element() const { return m_location_element; }
     int get_lab_location() const { return m_lab_location; }
+    // Outputs per logic element of the cell's family.
+    int get_max_outputs_per_le() const { return m_max_outputs_per_le; }
     const HDB_INSTANCE_NAME *get_instance_name() const { return m_instance_name; }
     std::string get_string_hpath() const
     {
@@ -312,6 +315,7 @@ public:
     void set_location_index(uint32_t location) { m_location_index = location; }
     void set_location_element(int element) { m_location_element = element; }
     void set_lab_location(int lab) { m_lab_location = lab; }
+    void set_max_outputs_per_le(int outputs) { m_max_outputs_per_le = outputs; }
     void set_instance_name(const HDB_INSTANCE_NAME *name) { m_instance_name = name; }
     void set_bit(CDB_ATOM_BITS_ENUM bit, bool value);
     CDB_ATOM_ITERM *add_iterm(DB_INPUT_PORT_TYPE port, int index);
@@ -347,6 +351,7 @@ private:
     uint32_t m_location_index = CDB_UNPLACED_LOCATION;
     int m_location_element = 0;
     int m_lab_location = -1;
+    int m_max_outputs_per_le = 1;
     const HDB_INSTANCE_NAME *m_instance_name = nullptr;
     std::bitset<CDB_ATOM_KIND_COUNT> m_kinds;
     std::set<CDB_ATOM_BITS_ENUM> m_legal_bits;
@@ -392,16 +397,100 @@ private:
 
 // ---- routing-element netlist ------------------------------------------------
 
-class CDB_RE_NODE
+// One straight piece of a routed wire's physical path; lengths in nanometres.
+class CDB_RE_PHYSICAL_PATH_SEGMENT
 {
 public:
-    CDB_RE_NODE(uint32_t global_id, int index) : m_global_id(global_id), m_index(index) {}
+    enum LAYER_ENUM
+    {
+        HORIZONTAL = 0,
+        VERTICAL = 1
+    };
+    CDB_RE_PHYSICAL_PATH_SEGMENT(int layer, int length) : m_layer(layer), m_length(length) {}
+    int get_layer() const { return m_layer; }
+    int get_length() const { return m_length; }
+
+private:
+    int m_layer;
+    int m_length;
+};
+
+class CDB_RE_PHYSICAL_PATH_LOCATION
+{
+public:
+    const std::vector<CDB_RE_PHYSICAL_PATH_SEGMENT> &get_segments() const { return m_segments; }
+    bool has_segments() const { return !m_segments.empty(); }
+
+    // Host side.
+    void add_segment(int layer, int length) { m_segments.emplace_back(layer, length); }
+
+private:
+    std::vector<CDB_RE_PHYSICAL_PATH_SEGMENT> m_segments;
+};
+
+class CDB_RE_NODE;
+
+// The location data of a routing node: its physical path, when it has one.
+class CDB_RE_LOCATION_DATA
+{
+public:
+    // The node's location data, or null when it has none.
+    static const CDB_RE_LOCATION_DATA *get_ptr(const CDB_RE_NODE *node);
+    const CDB_RE_PHYSICAL_PATH_LOCATION *get_physical_path() const { return m_path.get(); }
+
+    // Host side.
+    CDB_RE_PHYSICAL_PATH_LOCATION &make_physical_path();
+
+private:
+    std::unique_ptr<CDB_RE_PHYSICAL_PATH_LOCATION> m_path;
+};
+
+// What routing nodes and terms share: the routing kind, the owning node,
+// the object that drives it and whether the node passes its signal through.
+class CDB_RE_OBJECT
+{
+public:
+    int get_re_type() const { return m_re_type; }
+    void set_re_type(int re_type) { m_re_type = re_type; }
+    // The node itself for a node, the owning node for a term.
+    CDB_RE_NODE *get_my_node() const { return m_my_node; }
+    // The driving object, or null.
+    CDB_RE_OBJECT *get_source() const { return m_source; }
+    bool is_connected() const { return m_source != nullptr; }
+    bool is_pass_through() const { return m_pass_through; }
+
+    // Host side.
+    void set_source(CDB_RE_OBJECT *source) { m_source = source; }
+    void set_pass_through(bool pass_through) { m_pass_through = pass_through; }
+
+protected:
+    explicit CDB_RE_OBJECT(CDB_RE_NODE *my_node) : m_my_node(my_node) {}
+
+private:
+    int m_re_type = 0;
+    CDB_RE_NODE *m_my_node;
+    CDB_RE_OBJECT *m_source = nullptr;
+    bool m_pass_through = false;
+};
+
+class CDB_RE_NODE : public CDB_RE_OBJECT
+{
+public:
+    CDB_RE_NODE(uint32_t global_id, int index)
+        : CDB_RE_OBJECT(this), m_global_id(global_id), m_index(index)
+    {
+    }
     uint32_t get_global_id() const { return m_global_id; }
     int get_index() const { return m_index; }
+
+    // Host side.
+    const CDB_RE_LOCATION_DATA *get_location_data() const { return m_location_data.get(); }
+    CDB_RE_LOCATION_DATA &make_location_data();
 
 private:
     uint32_t m_global_id;
     int m_index;
+    std::unique_ptr<CDB_RE_LOCATION_DATA> m_location_data;
 };
 
 class CDB_RE_NETLIST
@@ -414,10 +503,13 @@ public:
 
     // Host side.
     CDB_RE_NODE *add_node(uint32_t global_id, int index);
+    // The first node of that global id, or null.
+    CDB_RE_NODE *find_node(uint32_t global_id) const;
 
 private:
     std::vector<std::unique_ptr<CDB_RE_NODE>> m_nodes;
     std::vector<CDB_RE_NODE *> m_node_list;
+    std::unordered_map<uint32_t, CDB_RE_NODE *> m_by_global_id; // first node of each id
 };
 
 // ---- chip database entry ----------------------------------------------------
@@ -432,6 +524,36 @@ private:
     DEV_FAMILY_ENUM m_family = 0;
 };
 
+// Power-tile settings of the compile: the setting of every tile (0 high
+// speed, 1 low power, 2 a third setting; all ones not set), or one uniform
+// setting for all of them, and which tiles the design uses.
+class CDB_PWR_TILE_SETTING_INFO
+{
+public:
+    static constexpr uint32_t INVALID_SETTING = 0xFFFFFFFFu;
+
+    int get_num_pwr_setting_tiles() const { return static_cast<int>(m_settings.size()); }
+    bool has_uniform_setting() const { return m_has_uniform; }
+    uint32_t get_uniform_setting() const { return m_uniform; }
+    // The tile's own setting; INVALID_SETTING outside the range.
+    uint32_t get_tile_setting(int tile) const;
+    bool is_tile_used(int tile) const;
+    // No setting in force is all ones (the uniform one applies to every tile).
+    bool are_all_tiles_valid() const;
+
+    // Host side.
+    void add_tile(uint32_t setting, bool used);
+    void set_uniform_setting(uint32_t setting);
+    const std::vector<uint32_t> &get_tile_settings() const { return m_settings; }
+    const std::vector<bool> &get_tiles_used() const { return m_used; }
+
+private:
+    std::vector<uint32_t> m_settings;
+    std::vector<bool> m_used;
+    bool m_has_uniform = false;
+    uint32_t m_uniform = INVALID_SETTING;
+};
+
 class CDB_CHIP_DB_ENTRY
 {
 public:
@@ -442,14 +564,59 @@ public:
     CDB_RE_NETLIST *get_re_netlist() const { return m_re_netlist.get(); }
     bool is_re_netlist_empty() const { return !m_re_netlist->has_nodes() && !m_routed; }
     bool has_routing_information() const { return m_routed || m_re_netlist->has_nodes(); }
+    // The routing networks handed out in place of a routing-element netlist;
+    // empty forests when the compile left none.
+    const ZGL::FOREST<int, int> *get_blc_re_network() const { return &m_blc_re_network; }
+    const ZGL::FOREST<int, int> *get_crf_re_network() const { return &m_crf_re_network; }
+    const ZGL::FOREST<int, int> *get_fcd_re_network() const { return &m_fcd_re_network; }
     CDB_CHIP_DB_ENTRY_INTERNAL_FAMILY_VIEW *get_internal_family_view() { return &m_family_view; }
     const std::string &get_device_name() const { return m_device_name; }
     HDB_SECTION *get_chip() const { return m_chip_section; }
+    const CDB_PWR_TILE_SETTING_INFO *get_pwr_tile_setting_info() const { return &m_pwr_tiles; }
 
     // Named device-option switches and values of the compile ("is_dev_clr",
     // "crc_clock_divisor", ...): false / the default when not set.
     bool get_switch(const std::string &name) const;
     int get_value(const std::string &name, int default_value) const;
+    // Operating conditions of the compile: the values "nominal_core_voltage"
+    // (millivolts), "min_junction_temperature" and "max_junction_temperature"
+    // (degrees Celsius), 0 when not set.
+    int get_nominal_core_voltage() const { return get_value("nominal_core_voltage", 0); }
+    int get_min_junction_temperature() const { return get_value("min_junction_temperature", 0); }
+    int get_max_junction_temperature() const { return get_value("max_junction_temperature", 0); }
+
+    // Reservation of unused or dual-purpose pins. Carried as an int, so a
+    // value outside 0 to 7 reaches the callers that check it.
+    enum RESERVED_MODE : int
+    {
+        RESERVED_MODE_AS_INPUT_TRI_STATED = 0,
+        RESERVED_MODE_AS_OUTPUT_DRIVING_GROUND = 1,
+        RESERVED_MODE_AS_OUTPUT_DRIVING_UNSPECIFIED = 2,
+        RESERVED_MODE_AS_INPUT_TRI_STATED_WITH_BUS_HOLD = 3,
+        RESERVED_MODE_AS_INPUT_TRI_STATED_WITH_WEAK_PULL_UP = 4,
+        RESERVED_MODE_UNRESERVED = 5,
+        RESERVED_MODE_COMPILER_CONFIGURED = 6,
+        RESERVED_MODE_AS_OUTPUT_DRIVING_HIGH = 7,
+    };
+
+    // The named device options (host/cdb_device_options.def).
+#define CDB_DEVICE_SWITCH(getter, key)                                                             \
+    bool getter() const { return get_switch(key); }
+#define CDB_DEVICE_VALUE(getter, key, default_value)                                               \
+    int getter() const { return get_value(key, default_value); }
+#define CDB_RESERVED_MODE(pin)                                                                     \
+    RESERVED_MODE get_##pin##_reserved_mode() const                                                \
+    {                                                                                              \
+        return static_cast<RESERVED_MODE>(                                                         \
+            get_value(#pin "_reserved_mode", RESERVED_MODE_UNRESERVED));                           \
+    }
+#include "host/cdb_device_options.def"
+#undef CDB_DEVICE_SWITCH
+#undef CDB_DEVICE_VALUE
+#undef CDB_RESERVED_MODE
+
+    // The names of the devices the design migrates to, in ascending order.
+    const std::set<std::string> &get_dev_mig_targeted_device() const { return m_mig_targets; }
 
     // Host side.
     // Marks the entry as routed even when no routing node was added.
@@ -458,6 +625,11 @@ public:
     void set_chip(HDB_SECTION *section) { m_chip_section = section; }
     void set_switch(const std::string &name, bool value) { m_switches[name] = value; }
     void set_value(const std::string &name, int value) { m_values[name] = value; }
+    void add_dev_mig_targeted_device(const std::string &name) { m_mig_targets.insert(name); }
+    CDB_PWR_TILE_SETTING_INFO &edit_pwr_tile_setting_info() { return m_pwr_tiles; }
+    ZGL::FOREST<int, int> &edit_blc_re_network() { return m_blc_re_network; }
+    ZGL::FOREST<int, int> &edit_crf_re_network() { return m_crf_re_network; }
+    ZGL::FOREST<int, int> &edit_fcd_re_network() { return m_fcd_re_network; }
     bool is_routed() const { return m_routed; }
     const std::map<std::string, bool> &get_switches() const { return m_switches; }
     const std::map<std::string, int> &get_values() const { return m_values; }
@@ -471,6 +643,11 @@ private:
     HDB_SECTION *m_chip_section = nullptr;
     std::map<std::string, bool> m_switches;
     std::map<std::string, int> m_values;
+    CDB_PWR_TILE_SETTING_INFO m_pwr_tiles;
+    std::set<std::string> m_mig_targets;
+    ZGL::FOREST<int, int> m_blc_re_network;
+    ZGL::FOREST<int, int> m_crf_re_network;
+    ZGL::FOREST<int, int> m_fcd_re_network;
 };
 
 class CDB_DB_ENTRIES

@@ -8,6 +8,7 @@
 
 #include "host/cdb.h"
 #include "host/gen.h"
+#include "host/ztl_bool_vector_sys.h"
 
 typedef int CGA_BOOL_DATA_ENUM;
 typedef int CGA_ENUM_DATA_ENUM;
@@ -37,6 +38,12 @@ public:
                               int index, int &value) const;
     bool get_bit_vector_data(const CDB_ATOM_NODE *atom, CGA_BIT_VECTOR_DATA_ENUM attribute,
                              std::vector<int64_t> &value) const;
+    // A flag set (host/cut_lutram.cpp): the bit-vector attribute lists the numbers
+    // of the set flags; they are set in value, which grows to hold them.
+    bool get_flags_data(const CDB_ATOM_NODE *atom, int attribute, ZTL_BOOL_VECTOR &value) const;
+    // A pointer attribute naming an instance (host/cut_lutram.cpp): the string
+    // attribute of that number is the name, and value its interned id.
+    bool get_pointer_data(const CDB_ATOM_NODE *atom, int attribute, uint32_t &value) const;
 };
 
 CGA_INTERFACE *cga_current_interface();

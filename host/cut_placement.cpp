@@ -63,3 +63,11 @@ int CUT_RPT_ALE_COUNT::get_comb_with_reg_half_ale_count() const
 }
 int CUT_RPT_ALE_COUNT::get_logic_lab_count() const { return count_of("logic_lab_count"); }
 int CUT_RPT_ALE_COUNT::get_memory_lab_count() const { return count_of("memory_lab_count"); }
+int CUT_RPT_ALE_COUNT::get_primary_register_count() const
+{
+    return count_of("primary_register_count");
+}
+int CUT_RPT_ALE_COUNT::get_secondary_register_count() const
+{
+    return count_of("secondary_register_count");
+}

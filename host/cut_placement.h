@@ -44,6 +44,9 @@ public:
     int get_comb_with_reg_half_ale_count() const;
     int get_logic_lab_count() const;
     int get_memory_lab_count() const;
+    // The registers of the ALM families by type.
+    int get_primary_register_count() const;
+    int get_secondary_register_count() const;
 };
 
 // Host side: a count the utilities report for the design.

@@ -2,7 +2,9 @@
 // host-side setters, and checks for misuse before it changes anything.
 #include "host/design_builder.h"
 
+#include "host/acf.h"
 #include "host/cfg.h"
+#include "host/cut_rpt_utility_counts.h"
 
 DESIGN_BUILDER::DESIGN_BUILDER(bool reset)
 {
@@ -201,6 +203,15 @@ DEV_LOCATION_DESC &DESIGN_BUILDER::location_desc(DEV_LOCATION_ENUM location)
     return *basic_info().add_location(location);
 }
 
+DEV_LOCATION_DESC &DESIGN_BUILDER::element_location_desc(DEV_ELEMENT_ENUM element,
+                                                         DEV_LOCATION_ENUM location, int size)
+{
+    DEV_LOCATION_DESC *desc = basic_info().add_element(element)->add_location_desc(location);
+    if (size != NO_SIZE)
+        desc->set_int_data(DEV_LOCATION_DESC_INT_SIZE, size);
+    return *desc;
+}
+
 DEV_DIE_INFO &DESIGN_BUILDER::die_info(bool dmsk)
 {
     DEV_DIE_INFO *die = device().get_die_info();
@@ -221,6 +232,57 @@ DMSK_CLOCK_REGION_INFO &DESIGN_BUILDER::clock_region_info()
 DESIGN_BUILDER &DESIGN_BUILDER::clock_region(int kind, int x0, int y0, int x1, int y1)
 {
     clock_region_info().add_clock_region(kind, DMSK_CLOCK_REGION({x0, y0}, {x1, y1}));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::die_location(
+    uint32_t location, std::initializer_list<std::pair<DEV_LOCATION_ENUM, int>> items)
+{
+    DEV_LOCATION record;
+    for (const std::pair<DEV_LOCATION_ENUM, int> &item : items)
+        record.set_item(item.first, item.second);
+    DEV_DIE_INFO *die = device().get_die_info();
+    (die ? *die : die_info(true)).set_location(location, record);
+    return *this;
+}
+
+static DMSK_PLACE_INFO &dmsk_place_info(DESIGN_BUILDER &design, const char *what)
+{
+    DEV_DIE_INFO *die = design.device().get_die_info();
+    if (die && !die->dynamic_cast_to_DMSK_DIE_INFO())
+        throw DESIGN_BUILDER_ERROR(std::string("the die has no die-database view for ") + what);
+    return *design.die_info(true).dynamic_cast_to_DMSK_DIE_INFO()->get_place_info();
+}
+
+DMSK_PLACE_BLOCK &DESIGN_BUILDER::place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x,
+                                              int y)
+{
+    DMSK_PLACE_BLOCK *block =
+        dmsk_place_info(*this, "place blocks").add_place_block(global_id, element, x, y);
+    if (!block)
+        throw DESIGN_BUILDER_ERROR("duplicate place block at global id " + std::to_string(global_id));
+    return *block;
+}
+
+DMSK_BACK_BIAS_REGION_INFO &DESIGN_BUILDER::back_bias_region_info()
+{
+    return dmsk_place_info(*this, "back-bias regions").edit_back_bias_region_info();
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::route_element(uint32_t global_id, DEV_ELEMENT_ENUM element)
+{
+    dmsk_place_info(*this, "routing elements");
+    die_info(true).dynamic_cast_to_DMSK_DIE_INFO()->get_route_info()->add_route_element(global_id,
+                                                                                       element);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::route_graph_global_id(int graph_type, int index,
+                                                      uint32_t global_id)
+{
+    dmsk_place_info(*this, "routing graphs");
+    die_info(true).dynamic_cast_to_DMSK_DIE_INFO()->get_route_info()->set_global_id(
+        graph_type, index, global_id);
     return *this;
 }
 
@@ -381,9 +443,97 @@ DESIGN_BUILDER &DESIGN_BUILDER::route_node(uint32_t global_id, int index)
     return *this;
 }
 
+CDB_RE_NODE &DESIGN_BUILDER::re_node(uint32_t global_id, int index, int re_type)
+{
+    CDB_RE_NODE *node = chip().get_re_netlist()->add_node(global_id, index);
+    node->set_re_type(re_type);
+    return *node;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::re_source(uint32_t global_id, uint32_t driver_global_id)
+{
+    CDB_RE_NETLIST *netlist = chip().get_re_netlist();
+    CDB_RE_NODE *node = netlist->find_node(global_id);
+    CDB_RE_NODE *driver = netlist->find_node(driver_global_id);
+    if (!node || !driver)
+        throw DESIGN_BUILDER_ERROR("routing source between unknown routing nodes " +
+                                   std::to_string(driver_global_id) + " and " +
+                                   std::to_string(global_id));
+    node->set_source(driver);
+    return *this;
+}
+
+ZGL::FOREST<int, int> &DESIGN_BUILDER::re_network(const std::string &name)
+{
+    if (name == "blc")
+        return chip().edit_blc_re_network();
+    if (name == "crf")
+        return chip().edit_crf_re_network();
+    if (name == "fcd")
+        return chip().edit_fcd_re_network();
+    throw DESIGN_BUILDER_ERROR("unknown routing network " + name);
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::routed(bool value)
 {
     chip().set_routed(value);
+    return *this;
+}
+
+// ---- device options, assignment catalogue and migration ----
+
+HDB_SECTION &DESIGN_BUILDER::chip_section(const std::string &name)
+{
+    HDB_CMP_ACTION_PT_INSTANCE *action_pt = facade().get_action_pt_instance();
+    if (!action_pt)
+        throw DESIGN_BUILDER_ERROR("the design has no action point for the chip section");
+    HDB_SECTION *section = action_pt->add_chip(name);
+    chip().set_chip(section);
+    return *section;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::cap_enum_option(ACF_VARIABLE_TYPE_ENUM variable,
+                                                ACF_ENUM_VALUE_ENUM value)
+{
+    HDB_CMP_ACTION_PT_INSTANCE *instance = facade().get_cap_instance();
+    if (!instance)
+        throw DESIGN_BUILDER_ERROR("the design has no compile-action instance");
+    instance->set_option(variable, std::make_unique<HDB_ENUM_OPTION>(value, std::to_string(value)));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::acf_variable(ACF_VARIABLE_TYPE_ENUM variable,
+                                             const std::string &ui_name,
+                                             std::initializer_list<DEV_FAMILY_ENUM> families)
+{
+    enum_text(ACF_VARIABLE_UI_NAME_DOMAIN, variable, ui_name);
+    model().acf_variable_families[variable].insert(families.begin(), families.end());
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::acf_enum_text(ACF_ENUM_VALUE_ENUM value, const std::string &text)
+{
+    return enum_text(ACF_ENUM_VALUE_UI_STRING_DOMAIN, value, text);
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::programming_mode_text(int mode, const std::string &text)
+{
+    return enum_text(CUT_PROGRAMMING_MODE_DOMAIN, mode, text);
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::migration_target(const std::string &device_name)
+{
+    chip().add_dev_mig_targeted_device(device_name);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::migration_status(DEV_PART_ENUM part,
+                                                 std::vector<DEV_PART_ENUM> targets, int status)
+{
+    auto it = model().parts.find(part);
+    if (it == model().parts.end())
+        throw DESIGN_BUILDER_ERROR("no part " + std::to_string(part));
+    it->second.migration_status[std::move(targets)] = status;
     return *this;
 }
 
@@ -434,6 +584,12 @@ DESIGN_BUILDER &DESIGN_BUILDER::enum_text(const std::string &domain, int value,
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::utility_count(const std::string &name, int64_t value)
+{
+    model().utility_counts[name] = value;
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::fastloom(bool value)
 {
     model().fastloom_enabled = value;
@@ -455,4 +611,65 @@ DESIGN_BUILDER &DESIGN_BUILDER::file_read(const std::string &path)
 RDB_FOLDER_OBJECT &DESIGN_BUILDER::results_folder(const std::string &name)
 {
     return *rdb_get_folder_by_name(report().get_current_folder(), name, true);
+}
+
+// ---- RAM contents, wildcard conflicts, operating conditions, report utilities ----
+
+HOST_RAM_ATOM &DESIGN_BUILDER::ram(uint32_t id)
+{
+    find_atom(id);
+    return model().ram_atoms[id];
+}
+
+CDB_RAM_SLICE_INFO &DESIGN_BUILDER::ram_slice(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index)
+{
+    HOST_RAM_ATOM &record = ram(id);
+    output(id, port, index);
+    return record.slices[std::make_pair(port, index)];
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ram_content(uint32_t id, const std::string &bits)
+{
+    if (bits.find_first_not_of("01") != std::string::npos)
+        throw DESIGN_BUILDER_ERROR("a RAM content holds only '0' and '1'");
+    ZTL_BOOL_VECTOR content(static_cast<uint32_t>(bits.size()), false);
+    for (size_t index = 0; index < bits.size(); ++index)
+        content.set(static_cast<uint32_t>(index), bits[index] == '1');
+    ram(id).content = std::move(content);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::wildcard_conflict(ACF_VARIABLE_TYPE_ENUM kind,
+                                                  const std::string &node,
+                                                  const std::vector<std::string> &wildcards)
+{
+    std::vector<uint32_t> ids;
+    for (const std::string &wildcard : wildcards)
+        ids.push_back(HDB_NAME_MGR::intern(wildcard)->get_id());
+    HDB_SYNONYMS_MANAGER::add_wildcard_conflict(kind, HDB_NAME_MGR::intern(node)->get_id(), &ids);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::variable_user_name(ACF_VARIABLE_TYPE_ENUM variable,
+                                                   const std::string &text)
+{
+    model().variable_user_names[variable] = text;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::operating_conditions(int core_millivolts, int min_celsius,
+                                                     int max_celsius)
+{
+    chip().set_value("nominal_core_voltage", core_millivolts);
+    chip().set_value("min_junction_temperature", min_celsius);
+    chip().set_value("max_junction_temperature", max_celsius);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::report_utility_table(
+    const std::string &call, const std::string &name,
+    const std::vector<std::vector<std::string>> &rows)
+{
+    model().report_utility_tables[call] = HOST_CANNED_TABLE{name, rows};
+    return *this;
 }

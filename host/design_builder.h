@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     DESIGN_BUILDER &device_family(DEV_FAMILY_ENUM family);
     DEV_ELEMENT_DESC &element(DEV_ELEMENT_ENUM element, int total_count = -1);
     DEV_LOCATION_DESC &location_desc(DEV_LOCATION_ENUM location);
+    // Appends a grid coordinate descriptor to an element made as by element();
+    // a size is set unless it is DESIGN_BUILDER::NO_SIZE.
+    static constexpr int NO_SIZE = -2;
+    DEV_LOCATION_DESC &element_location_desc(DEV_ELEMENT_ENUM element, DEV_LOCATION_ENUM location,
+                                             int size = NO_SIZE);
     // The device's die information, made on first call (dmsk: the die-database view).
     DEV_DIE_INFO &die_info(bool dmsk = true);
     DEV_PAD_INFO &pad_info() const { return *device().edit_pad_info(); }
@@ -73,6 +79,17 @@ public:
     // (with the die when there is none; a die without that view is misuse).
     DMSK_CLOCK_REGION_INFO &clock_region_info();
     DESIGN_BUILDER &clock_region(int kind, int x0, int y0, int x1, int y1);
+    // The items of a die location (a location index or global id), on the die made as above.
+    DESIGN_BUILDER &die_location(uint32_t location,
+                                 std::initializer_list<std::pair<DEV_LOCATION_ENUM, int>> items);
+    // A place block of the die-database view (made with the die when there is
+    // none); a global id takes one block.
+    DMSK_PLACE_BLOCK &place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x, int y);
+    DMSK_BACK_BIAS_REGION_INFO &back_bias_region_info();
+    // The element kind of the die's routing element at a global id, and the
+    // global id of an index of a routing graph type (die made as for place blocks).
+    DESIGN_BUILDER &route_element(uint32_t global_id, DEV_ELEMENT_ENUM element);
+    DESIGN_BUILDER &route_graph_global_id(int graph_type, int index, uint32_t global_id);
     // A pad at a die global id (none: DEV_ILLEGAL_GLOBAL_ID); pad ids count from 0.
     DEV_PAD &pad(uint32_t global_id = DEV_ILLEGAL_GLOBAL_ID);
     // A package pin bonded to existing pads; names are unique. Returns the pin id.
@@ -104,8 +121,33 @@ public:
     DESIGN_BUILDER &preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
     // ---- routing ----
     DESIGN_BUILDER &route_node(uint32_t global_id, int index);
+    // A routing node of a routing kind, for further settings (location data).
+    CDB_RE_NODE &re_node(uint32_t global_id, int index, int re_type);
+    CDB_PWR_TILE_SETTING_INFO &pwr_tile_settings() { return chip().edit_pwr_tile_setting_info(); }
+    // The node of the first global id is driven by that of the second; both must exist.
+    DESIGN_BUILDER &re_source(uint32_t global_id, uint32_t driver_global_id);
+    // A routing network of the chip entry by name: "blc", "crf" or "fcd".
+    ZGL::FOREST<int, int> &re_network(const std::string &name);
     // Marks the chip as routed even without routing nodes.
     DESIGN_BUILDER &routed(bool value = true);
+
+    // ---- device options, assignment catalogue and migration ----
+    // The chip's option section of that name: the chip entry's section and
+    // the one the action point finds by the name.
+    HDB_SECTION &chip_section(const std::string &name);
+    // An enumerated option of the compile-action instance.
+    DESIGN_BUILDER &cap_enum_option(ACF_VARIABLE_TYPE_ENUM variable, ACF_ENUM_VALUE_ENUM value);
+    // An assignment variable: its user-interface name and the families it applies to.
+    DESIGN_BUILDER &acf_variable(ACF_VARIABLE_TYPE_ENUM variable, const std::string &ui_name,
+                                 std::initializer_list<DEV_FAMILY_ENUM> families);
+    // The user-interface text of an enumerated assignment value.
+    DESIGN_BUILDER &acf_enum_text(ACF_ENUM_VALUE_ENUM value, const std::string &text);
+    DESIGN_BUILDER &programming_mode_text(int mode, const std::string &text);
+    // A migration target device of the chip entry.
+    DESIGN_BUILDER &migration_target(const std::string &device_name);
+    // The known part's migration status against exactly that list of targets.
+    DESIGN_BUILDER &migration_status(DEV_PART_ENUM part, std::vector<DEV_PART_ENUM> targets,
+                                     int status);
 
     // ---- services ----
     DESIGN_BUILDER &cfg(const std::string &name, const std::string &value);
@@ -118,8 +160,27 @@ public:
     DESIGN_BUILDER &log_database_available(bool value = true);
     DESIGN_BUILDER &enum_text(const std::string &domain, int value, const std::string &text);
     DESIGN_BUILDER &fastloom(bool value = true);
+    // A count the compiler utilities report for the design ("ale_count", ...).
+    DESIGN_BUILDER &utility_count(const std::string &name, int64_t value);
     DESIGN_BUILDER &advanced_io_analysis(bool value = true);
     DESIGN_BUILDER &file_read(const std::string &path);
     // A folder of another stage already present in the results folder.
     RDB_FOLDER_OBJECT &results_folder(const std::string &name);
+
+    // ---- RAM contents, wildcard conflicts, operating conditions, report utilities ----
+    // The RAM record of an existing atom, made on first call.
+    HOST_RAM_ATOM &ram(uint32_t id);
+    // The slice of the RAM atom's output term, both made when absent.
+    CDB_RAM_SLICE_INFO &ram_slice(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
+    // The RAM atom's content: one '0' or '1' per bit, index 0 first.
+    DESIGN_BUILDER &ram_content(uint32_t id, const std::string &bits);
+    // The wildcards (applied one first) that matched the node for the kind.
+    DESIGN_BUILDER &wildcard_conflict(ACF_VARIABLE_TYPE_ENUM kind, const std::string &node,
+                                      const std::vector<std::string> &wildcards);
+    DESIGN_BUILDER &variable_user_name(ACF_VARIABLE_TYPE_ENUM variable, const std::string &text);
+    // The chip entry's nominal core voltage (mV) and junction temperatures (degrees C).
+    DESIGN_BUILDER &operating_conditions(int core_millivolts, int min_celsius, int max_celsius);
+    // The table a report utility call hands back (call: a HOST_TABLE_* name).
+    DESIGN_BUILDER &report_utility_table(const std::string &call, const std::string &name,
+                                         const std::vector<std::vector<std::string>> &rows);
 };

@@ -113,6 +113,16 @@ DEV_PART_ENUM DEV_PART_MANAGER::get_part_enum_by_string(const std::string &name)
     return entry ? entry->first : 0;
 }
 
+int DEV_PART_MANAGER::get_migration_status(DEV_PART_ENUM part,
+                                           const std::vector<DEV_PART_ENUM> &targets) const
+{
+    const HOST_PART *entry = find_part(part);
+    if (!entry)
+        return 0;
+    auto it = entry->migration_status.find(targets);
+    return it == entry->migration_status.end() ? 0 : it->second;
+}
+
 // ---- basic information ------------------------------------------------------
 
 const DEV_ELEMENT_DESC *DEV_BASIC_INFO::get_element_by_enum(DEV_ELEMENT_ENUM element) const
@@ -136,6 +146,12 @@ DEV_ELEMENT_DESC *DEV_BASIC_INFO::add_element(DEV_ELEMENT_ENUM element)
         m_element_order.push_back(element);
     }
     return slot.get();
+}
+
+DEV_LOCATION_DESC *DEV_ELEMENT_DESC::add_location_desc(DEV_LOCATION_ENUM location)
+{
+    m_location_descs.push_back(std::make_unique<DEV_LOCATION_DESC>(location));
+    return m_location_descs.back().get();
 }
 
 DEV_LOCATION_DESC *DEV_BASIC_INFO::add_location(DEV_LOCATION_ENUM location)
@@ -263,6 +279,76 @@ DMSK_CLOCK_REGION_INFO *DMSK_PLACE_INFO::make_clock_region_info()
     if (!m_clock_regions)
         m_clock_regions = std::make_unique<DMSK_CLOCK_REGION_INFO>();
     return m_clock_regions.get();
+}
+
+int DMSK_PLACE_INFO::get_num_element(DEV_ELEMENT_ENUM element) const
+{
+    auto it = m_places.find(element);
+    return it == m_places.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+uint32_t DMSK_PLACE_INFO::get_global_id(DEV_ELEMENT_ENUM element, int index) const
+{
+    auto it = m_places.find(element);
+    if (it == m_places.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+        return DEV_ILLEGAL_GLOBAL_ID;
+    return it->second[static_cast<size_t>(index)];
+}
+
+const DMSK_ROUTE_ELEMENT *DMSK_ROUTE_INFO::get_route_element(uint32_t global_id) const
+{
+    auto it = m_elements.find(global_id);
+    return it == m_elements.end() ? nullptr : &it->second;
+}
+
+uint32_t DMSK_ROUTE_INFO::get_global_id(int graph_type, int index) const
+{
+    auto it = m_graph_ids.find(std::make_pair(graph_type, index));
+    return it == m_graph_ids.end() ? DEV_ILLEGAL_GLOBAL_ID : it->second;
+}
+
+void DMSK_ROUTE_INFO::add_route_element(uint32_t global_id, DEV_ELEMENT_ENUM element)
+{
+    m_elements.erase(global_id);
+    m_elements.emplace(global_id, DMSK_ROUTE_ELEMENT(element));
+}
+
+void DMSK_ROUTE_INFO::set_global_id(int graph_type, int index, uint32_t global_id)
+{
+    m_graph_ids[std::make_pair(graph_type, index)] = global_id;
+}
+
+const DMSK_PLACE_BLOCK *DMSK_PLACE_INFO::get_place_block(uint32_t global_id) const
+{
+    auto it = m_blocks.find(global_id);
+    return it == m_blocks.end() ? nullptr : it->second.get();
+}
+
+DMSK_PLACE_BLOCK *DMSK_PLACE_INFO::add_place_block(uint32_t global_id, DEV_ELEMENT_ENUM element,
+                                                   int x, int y)
+{
+    std::unique_ptr<DMSK_PLACE_BLOCK> &slot = m_blocks[global_id];
+    if (slot)
+        return nullptr;
+    slot = std::make_unique<DMSK_PLACE_BLOCK>(element, x, y);
+    m_places[element].push_back(global_id);
+    return slot.get();
+}
+
+int DMSK_BACK_BIAS_REGION_INFO::get_tile_id(int x, int y) const
+{
+    if (m_tile_map.empty() || x < 0 || y < 0)
+        return -1;
+    const int64_t index = static_cast<int64_t>(x) * m_stride + y;
+    if (index < 0 || static_cast<uint64_t>(index) >= m_tile_map.size())
+        return -1;
+    return m_tile_map[static_cast<size_t>(index)];
+}
+
+void DMSK_BACK_BIAS_REGION_INFO::set_tile_map(int stride, std::vector<int> tile_map)
+{
+    m_stride = stride;
+    m_tile_map = std::move(tile_map);
 }
 
 // ---- pads and packages --------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef int DEV_FAMILY_ENUM;
@@ -25,10 +26,22 @@ constexpr uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
 constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_GID_DATABASE = 1;
 constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_ROUTE = 2;
 constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_PLACE = 4;
+constexpr int DEV_BASIC_INFO_INT_LAB_CELL_GROUP_SIZE = 31;
+constexpr int DEV_BASIC_INFO_INT_THIRD_COORD_ENUM = 50;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LE = 7;
 constexpr int DEV_ELEMENT_DESC_BOOL_IS_ROUTING = 1;
 constexpr int DEV_ELEMENT_DESC_INT_COUNT_PER_LAB = 1;
 constexpr int DEV_ELEMENT_DESC_INT_TOTAL_COUNT = 2;
 constexpr int DEV_ELEMENT_DESC_STRING_NAME = 2;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB = 227;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LEB = 45;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB_LINE = 276;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB_RE = 1480;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_MAX = 1863; // element numbers run from 0 to this - 1
+constexpr int DEV_BASIC_INFO_INT_ALES_PER_LAB = 23;
+constexpr int DEV_BASIC_INFO_INT_CRC_CLOCK_DIVISOR_FALLBACK = 43;
+constexpr int DEV_BASIC_INFO_INT_CRC_CLOCK_DIVISOR = 45;
+constexpr int DEV_LOCATION_DESC_INT_SIZE = 1; // -1: the coordinate has no size
 constexpr DEV_LOCATION_ENUM DEV_LOCATION_INVALID = 0;
 constexpr DEV_LOCATION_ENUM DEV_LOCATION_X = 13;
 constexpr DEV_LOCATION_ENUM DEV_LOCATION_Y = 14;
@@ -100,6 +113,8 @@ struct HOST_PART : DEV_DATA_RECORD
     std::string name;
     DEV_FAMILY_ENUM family = 0;
     std::set<int> traits;
+    // Migration status bits of this part against a list of target parts.
+    std::map<std::vector<DEV_PART_ENUM>, int> migration_status;
 };
 
 class DEV_PART_MANAGER
@@ -110,22 +125,12 @@ public:
     std::string get_name_of(DEV_PART_ENUM part) const;
     static bool exists_part_enum_by_string(const std::string &name);
     static DEV_PART_ENUM get_part_enum_by_string(const std::string &name);
+    // The status bits the catalogue gives the part against exactly that
+    // list of targets, in that order; 0 when it gives none.
+    int get_migration_status(DEV_PART_ENUM part, const std::vector<DEV_PART_ENUM> &targets) const;
 };
 
 // ---- basic information ------------------------------------------------------
-
-class DEV_ELEMENT_DESC : public DEV_DATA_RECORD
-{
-public:
-    explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM element) : m_element(element) {}
-    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
-    const std::vector<DEV_LOCATION_ENUM> &get_location_enums() const { return m_locations; }
-    void set_location_enums(std::vector<DEV_LOCATION_ENUM> locations) { m_locations = std::move(locations); }
-
-private:
-    DEV_ELEMENT_ENUM m_element;
-    std::vector<DEV_LOCATION_ENUM> m_locations;
-};
 
 class DEV_LOCATION_DESC : public DEV_DATA_RECORD
 {
@@ -135,6 +140,28 @@ public:
 
 private:
     DEV_LOCATION_ENUM m_location;
+};
+
+class DEV_ELEMENT_DESC : public DEV_DATA_RECORD
+{
+public:
+    typedef std::vector<std::unique_ptr<DEV_LOCATION_DESC>> LOCATION_DESC_LIST;
+
+    explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM element) : m_element(element) {}
+    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
+    const std::vector<DEV_LOCATION_ENUM> &get_location_enums() const { return m_locations; }
+    void set_location_enums(std::vector<DEV_LOCATION_ENUM> locations) { m_locations = std::move(locations); }
+    // The descriptors of the element's grid coordinates (x kind, y kind, ...),
+    // each with its size (DEV_LOCATION_DESC_INT_SIZE), in order.
+    const LOCATION_DESC_LIST &get_location_descs() const { return m_location_descs; }
+
+    // Host side: appends a grid coordinate descriptor.
+    DEV_LOCATION_DESC *add_location_desc(DEV_LOCATION_ENUM location);
+
+private:
+    DEV_ELEMENT_ENUM m_element;
+    std::vector<DEV_LOCATION_ENUM> m_locations;
+    LOCATION_DESC_LIST m_location_descs;
 };
 
 class DEV_BASIC_INFO : public DEV_DATA_RECORD
@@ -265,19 +292,123 @@ private:
     std::map<int, std::vector<DMSK_CLOCK_REGION>> m_lists;
 };
 
+// The physical implementation of a place block's type.
+class DMSK_BLK_PHYSICAL_IMPLEMENTATION
+{
+public:
+    int get_phys_impl_enum() const { return m_phys_impl; }
+    void set_phys_impl_enum(int phys_impl) { m_phys_impl = phys_impl; }
+
+private:
+    int m_phys_impl = 0;
+};
+
+// One block of the die's placement grid.
+class DMSK_PLACE_BLOCK
+{
+public:
+    DMSK_PLACE_BLOCK(DEV_ELEMENT_ENUM element, int x, int y) : m_element(element), m_x(x), m_y(y) {}
+    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
+    int get_x() const { return m_x; }
+    int get_y() const { return m_y; }
+    const DMSK_BLK_PHYSICAL_IMPLEMENTATION *get_block_type() const { return &m_block_type; }
+
+    // Host side.
+    DMSK_BLK_PHYSICAL_IMPLEMENTATION &edit_block_type() { return m_block_type; }
+
+private:
+    DEV_ELEMENT_ENUM m_element;
+    int m_x;
+    int m_y;
+    DMSK_BLK_PHYSICAL_IMPLEMENTATION m_block_type;
+};
+
+// Back-bias regions: the die's power tiles. The tile of grid position (x, y)
+// is entry x * stride + y of the tile map; a negative entry is no tile.
+class DMSK_BACK_BIAS_REGION_INFO
+{
+public:
+    int get_max_tile_id() const { return m_max_tile_id; }
+    const std::vector<int> &get_tile_map() const { return m_tile_map; }
+    int get_tile_map_stride() const { return m_stride; }
+    // The tile of (x, y); -1 outside the map or when the map is empty.
+    int get_tile_id(int x, int y) const;
+
+    // Host side.
+    void set_max_tile_id(int max_tile_id) { m_max_tile_id = max_tile_id; }
+    void set_tile_map(int stride, std::vector<int> tile_map);
+
+private:
+    int m_max_tile_id = -1;
+    int m_stride = 0;
+    std::vector<int> m_tile_map;
+};
+
 class DMSK_PLACE_INFO
 {
 public:
     // Null when the die has no clock-region information.
     const DMSK_CLOCK_REGION_INFO *get_clock_region_info() const { return m_clock_regions.get(); }
     DMSK_CLOCK_REGION_INFO *make_clock_region_info();
+    // The places of an element kind: their number, and the global id of place i
+    // (DEV_ILLEGAL_GLOBAL_ID outside the range).
+    int get_num_element(DEV_ELEMENT_ENUM element) const;
+    uint32_t get_global_id(DEV_ELEMENT_ENUM element, int index) const;
+    // The block at a global id, or null.
+    const DMSK_PLACE_BLOCK *get_place_block(uint32_t global_id) const;
+    const DMSK_BACK_BIAS_REGION_INFO *get_back_bias_region_info() const { return &m_back_bias; }
+
+    // Host side.
+    // Adds a place of the element at the global id (one block per global id).
+    DMSK_PLACE_BLOCK *add_place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x, int y);
+    DMSK_BACK_BIAS_REGION_INFO &edit_back_bias_region_info() { return m_back_bias; }
+    // Read-only views for dumps.
+    const std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> &get_places() const { return m_places; }
+    const std::map<uint32_t, std::unique_ptr<DMSK_PLACE_BLOCK>> &get_place_blocks() const
+    {
+        return m_blocks;
+    }
 
 private:
     std::unique_ptr<DMSK_CLOCK_REGION_INFO> m_clock_regions;
+    std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> m_places;
+    std::map<uint32_t, std::unique_ptr<DMSK_PLACE_BLOCK>> m_blocks;
+    DMSK_BACK_BIAS_REGION_INFO m_back_bias;
+};
+
+// The routing element at a die global id: its element kind.
+class DMSK_ROUTE_ELEMENT
+{
+public:
+    explicit DMSK_ROUTE_ELEMENT(DEV_ELEMENT_ENUM element) : m_element(element) {}
+    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
+
+private:
+    DEV_ELEMENT_ENUM m_element;
 };
 
 class DMSK_ROUTE_INFO
 {
+public:
+    // The routing element at a global id, or null when the die has none there.
+    const DMSK_ROUTE_ELEMENT *get_route_element(uint32_t global_id) const;
+    // The global id of an index of a routing graph type; DEV_ILLEGAL_GLOBAL_ID
+    // when the graph does not know the index.
+    uint32_t get_global_id(int graph_type, int index) const;
+
+    // Host side.
+    void add_route_element(uint32_t global_id, DEV_ELEMENT_ENUM element);
+    void set_global_id(int graph_type, int index, uint32_t global_id);
+    // Read-only views for dumps.
+    const std::map<uint32_t, DMSK_ROUTE_ELEMENT> &get_route_elements() const { return m_elements; }
+    const std::map<std::pair<int, int>, uint32_t> &get_graph_global_ids() const
+    {
+        return m_graph_ids;
+    }
+
+private:
+    std::map<uint32_t, DMSK_ROUTE_ELEMENT> m_elements;
+    std::map<std::pair<int, int>, uint32_t> m_graph_ids;
 };
 
 class DMSK_DIE_INFO : public DEV_DIE_INFO

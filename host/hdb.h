@@ -173,8 +173,9 @@ private:
     std::vector<std::unique_ptr<HDB_SECTION>> m_sections;
 };
 
-// The compile action point: leads to the database entries and the chip sections.
-class HDB_CMP_ACTION_PT_INSTANCE
+// The compile action point: leads to the database entries and the chip
+// sections, and holds the compile action's own options.
+class HDB_CMP_ACTION_PT_INSTANCE : public HDB_OPTION_INTERFACE
 {
 public:
     explicit HDB_CMP_ACTION_PT_INSTANCE(CDB_DB_ENTRIES *entries) : m_db_entries(entries) {}

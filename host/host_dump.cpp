@@ -146,6 +146,8 @@ void DUMP_WRITER::write_model()
     line("model output_directory " + quote(model.output_directory));
     for (const std::string &path : model.files_read)
         line("model file_read " + quote(path));
+    for (const auto &entry : model.utility_counts)
+        line("model utility_count " + quote(entry.first) + " " + std::to_string(entry.second));
     write_facade();
     write_families_and_parts();
     if (model.current_device)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,10 +15,13 @@
 
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
+#include "host/cut_ram_util.h"
 #include "host/dev.h"
 #include "host/hdb.h"
+#include "host/hdb_synonyms.h"
 #include "host/logdb.h"
 #include "host/rdb.h"
+#include "host/ztk_report_utility.h"
 
 struct HOST_NAME_TABLE
 {
@@ -39,6 +43,8 @@ struct HOST_MODEL
     std::map<DEV_FAMILY_ENUM, HOST_FAMILY> families;
     std::map<DEV_PART_ENUM, HOST_PART> parts;
     std::map<std::pair<std::string, int>, std::string> enum_texts;
+    // The assignment catalogue: the families each assignment variable applies to.
+    std::map<ACF_VARIABLE_TYPE_ENUM, std::set<DEV_FAMILY_ENUM>> acf_variable_families;
 
     std::unique_ptr<DEV_DEVICE> current_device;
     std::unique_ptr<CDB_CHIP_DB_ENTRY> chip;
@@ -58,6 +64,13 @@ struct HOST_MODEL
     // ("ale_count", ...), and the utility calls made, in order.
     std::map<std::string, int64_t> utility_counts;
     std::vector<std::string> utility_calls;
+    // RAM facts by atom id; the report utilities' tables by call
+    // (host/ztk_report_utility.h); wildcard conflicts and assignment
+    // variables' user names.
+    std::map<uint32_t, HOST_RAM_ATOM> ram_atoms;
+    std::map<std::string, HOST_CANNED_TABLE> report_utility_tables;
+    HDB_WILDCARD_CONFLICTS_TABLE wildcard_conflicts;
+    std::map<ACF_VARIABLE_TYPE_ENUM, std::string> variable_user_names;
 };
 
 HOST_MODEL &host_model();

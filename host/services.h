@@ -25,10 +25,19 @@ public:
 
 // ---- project toolkit ----------------------------------------------------------
 
+class CUT_RPT_LOGIC_UTILIZATION;
+
 class ZTK_FL_STATE_MANAGER
 {
 public:
     static bool is_fastloom_enabled();
+    // Keeps the record's counts as "fastloom_stored.<count name>" design
+    // counts (host/cut_logic_statistics.h).
+    static void
+    store_logic_utilization_values_for_fastloom(const CUT_RPT_LOGIC_UTILIZATION &record);
+    // Gives each count back: the design count "fastloom_loaded.<count name>"
+    // when there is one, else the stored value, else the record's own.
+    static void load_logic_utilization_values_for_fastloom(CUT_RPT_LOGIC_UTILIZATION &record);
 };
 
 // ---- signal integrity -----------------------------------------------------

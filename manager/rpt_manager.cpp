@@ -195,8 +195,8 @@ RDB_OBJECT *RPT_MANAGER::collect_report_panel(RPT_COLLECTOR_PANEL_ENUM value, bo
     if (entry->list_collector)
     {
         // These panels file their whole list, without the empty-table test.
-        for (RDB_OBJECT *panel : entry->list_collector(request))
-            add_panel_to_report(panel, value);
+        for (std::unique_ptr<RDB_OBJECT> &panel : entry->list_collector(request))
+            add_panel_to_report(panel.release(), value);
         return nullptr;
     }
     if (!entry->collector)

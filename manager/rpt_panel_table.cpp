@@ -118,6 +118,31 @@ static bool gate_operating_settings(const RPT_PANEL_REQUEST &request)
         request.facade->get_internal_family_view()->get_internal_family_enum(), 132);
 }
 
+// ---- collectors: calls of the collector's methods ----
+
+template <auto METHOD> static RDB_OBJECT *collect(const RPT_PANEL_REQUEST &request)
+{
+    return (request.collector->*METHOD)();
+}
+
+// The classic (false) or fractional (true) variant of a logic-utilisation panel.
+template <auto METHOD, bool FRACTIONAL>
+static RDB_OBJECT *collect_variant(const RPT_PANEL_REQUEST &request)
+{
+    return (request.collector->*METHOD)(FRACTIONAL);
+}
+
+static std::vector<std::unique_ptr<RDB_OBJECT>> collect_memory_contents(
+    const RPT_PANEL_REQUEST &request)
+{
+    request.collector->collect_memory_init_contents();
+    std::vector<std::unique_ptr<RDB_OBJECT>> panels;
+    for (std::unique_ptr<RDB_MEMORY_OBJECT> &panel :
+         request.collector->collect_memory_content_panels())
+        panels.emplace_back(panel.release());
+    return panels;
+}
+
 // ---- the table ----
 
 #define ROW(value, gate, collector, folder) {value, #value, gate, collector, nullptr, folder, false}
@@ -134,20 +159,26 @@ static const RPT_PANEL_ENTRY s_panel_table[] = {
     ROW(RPT_PANEL_RESERVED_6, nullptr, nullptr, RPT_FOLDER_NONE),
     ROW(RPT_PANEL_PIN_FILE, nullptr, nullptr, RPT_FOLDER_RESULTS),
     ROW(RPT_PANEL_NONSOCKET_PIN_MAPPING, nullptr, nullptr, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_RESOURCE_USAGE_SUMMARY, gate_classic, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_RESOURCE_USAGE_SUMMARY_FRACTIONAL, gate_fractional, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_HALVICK_REGION_SUMMARY, gate_classic, nullptr, RPT_FOLDER_FITTER),
-    CUT_ROW(RPT_PANEL_HALVICK_REGION_SUMMARY_FRACTIONAL, gate_fractional, nullptr,
+    ROW(RPT_PANEL_RESOURCE_USAGE_SUMMARY, gate_classic,
+        (collect_variant<&RPT_COLLECTOR::collect_resource_usage_summary, false>), RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_RESOURCE_USAGE_SUMMARY_FRACTIONAL, gate_fractional,
+        (collect_variant<&RPT_COLLECTOR::collect_resource_usage_summary, true>), RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_HALVICK_REGION_SUMMARY, gate_classic,
+        (collect_variant<&RPT_COLLECTOR::collect_halvick_region_summary_table, false>), RPT_FOLDER_FITTER),
+    CUT_ROW(RPT_PANEL_HALVICK_REGION_SUMMARY_FRACTIONAL, gate_fractional,
+            (collect_variant<&RPT_COLLECTOR::collect_halvick_region_summary_table, true>),
             RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_PARTITION_SUMMARY, gate_classic, nullptr, RPT_FOLDER_FITTER),
-    CUT_ROW(RPT_PANEL_PARTITION_SUMMARY_FRACTIONAL, gate_fractional, nullptr, RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_PARTITION_SUMMARY, gate_classic,
+        (collect_variant<&RPT_COLLECTOR::collect_partition_summary_table, false>), RPT_FOLDER_FITTER),
+    CUT_ROW(RPT_PANEL_PARTITION_SUMMARY_FRACTIONAL, gate_fractional,
+            (collect_variant<&RPT_COLLECTOR::collect_partition_summary_table, true>), RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_INPUT_PINS, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_OUTPUT_PINS, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_BIDIR_PINS, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_DUAL_PURPOSE_PINS, gate_dual_purpose_pins, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_IO_BANK_USAGE, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_ALL_PACKAGE_PINS, nullptr, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_MIGRATION_DEVICES, nullptr, nullptr, RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_MIGRATION_DEVICES, nullptr, collect<&RPT_COLLECTOR::collect_migration_devices_table>, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_PLL_SUMMARY, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_PLL_USAGE, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_DLL_SUMMARY, nullptr, nullptr, RPT_FOLDER_FITTER),
@@ -207,17 +238,20 @@ static const RPT_PANEL_ENTRY s_panel_table[] = {
     ROW(RPT_PANEL_RESERVED_78, nullptr, nullptr, RPT_FOLDER_NONE),
     ROW(RPT_PANEL_PLL_AND_COUNTER_SUMMARY, gate_run_cv_or_gm, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_EQUATION_FILE, nullptr, nullptr, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_ENTITY_UTILIZATION, gate_classic, nullptr, RPT_FOLDER_FITTER),
-    CUT_ROW(RPT_PANEL_ENTITY_UTILIZATION_FRACTIONAL, gate_fractional, nullptr, RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_ENTITY_UTILIZATION, gate_classic,
+        (collect_variant<&RPT_COLLECTOR::collect_entity_utilization_table, false>), RPT_FOLDER_FITTER),
+    CUT_ROW(RPT_PANEL_ENTITY_UTILIZATION_FRACTIONAL, gate_fractional,
+            (collect_variant<&RPT_COLLECTOR::collect_entity_utilization_table, true>), RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_DELAY_CHAIN_SUMMARY, gate_delay_chains, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_PAD_TO_CORE_DELAY_CHAIN_FANOUT, gate_delay_chains, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_CONTROL_SIGNALS, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_GLOBAL_SIGNALS, nullptr, nullptr, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_NON_GLOBAL_HIGH_FANOUT_SIGNALS, nullptr, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_LOGICAL_MEMORIES, nullptr, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_MEMORY_CONTENT, gate_memory_content, nullptr, RPT_FOLDER_MEMORY_CONTENT),
-    ROW(RPT_PANEL_DSP_BLOCK_SUMMARY, nullptr, nullptr, RPT_FOLDER_FITTER),
-    ROW(RPT_PANEL_DSP_BLOCK_DETAIL, nullptr, nullptr, RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_LOGICAL_MEMORIES, nullptr, collect<&RPT_COLLECTOR::collect_logical_memories>, RPT_FOLDER_FITTER),
+    {RPT_PANEL_MEMORY_CONTENT, "RPT_PANEL_MEMORY_CONTENT", gate_memory_content, nullptr,
+     collect_memory_contents, RPT_FOLDER_MEMORY_CONTENT, false},
+    ROW(RPT_PANEL_DSP_BLOCK_SUMMARY, nullptr, collect<&RPT_COLLECTOR::collect_dsp_block_summary>, RPT_FOLDER_FITTER),
+    ROW(RPT_PANEL_DSP_BLOCK_DETAIL, nullptr, collect<&RPT_COLLECTOR::collect_dsp_block_detail>, RPT_FOLDER_FITTER),
     ROW(RPT_PANEL_ROUTING_USAGE_SUMMARY, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
     ROW(RPT_PANEL_PIA_INTERCONNECT_CHART, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
     ROW(RPT_PANEL_LAB_MACROCELL_CHART, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
@@ -229,9 +263,10 @@ static const RPT_PANEL_ENTRY s_panel_table[] = {
     ROW(RPT_PANEL_DISTINCT_INPUTS_PER_LAB_CHART, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
     ROW(RPT_PANEL_PARALLEL_EXPANDER_CHART, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
     ROW(RPT_PANEL_SHAREABLE_EXPANDER_CHART, nullptr, nullptr, RPT_FOLDER_ROUTING_SECTIONS),
-    ROW(RPT_PANEL_WILDCARD_CONFLICTS, nullptr, nullptr, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_DEVICE_OPTIONS, nullptr, nullptr, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_OPERATING_SETTINGS, gate_operating_settings, nullptr, RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_WILDCARD_CONFLICTS, nullptr, collect<&RPT_COLLECTOR::collect_wildcard_conflicts_table>, RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_DEVICE_OPTIONS, nullptr, collect<&RPT_COLLECTOR::collect_device_options_table>, RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_OPERATING_SETTINGS, gate_operating_settings,
+        collect<&RPT_COLLECTOR::collect_operating_settings_table>, RPT_FOLDER_RESULTS),
     ROW(RPT_PANEL_HSSI_RECONFIG, nullptr, nullptr, RPT_FOLDER_GXB),
 };
 

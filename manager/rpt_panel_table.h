@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "manager/rpt_panel_enum.h"
@@ -41,8 +42,9 @@ struct RPT_PANEL_REQUEST
 typedef bool (*RPT_PANEL_GATE)(const RPT_PANEL_REQUEST &request);
 // Returns a new report object owned by the caller, or null.
 typedef RDB_OBJECT *(*RPT_PANEL_COLLECTOR)(const RPT_PANEL_REQUEST &request);
-// Returns new report objects owned by the caller, in filing order.
-typedef std::vector<RDB_OBJECT *> (*RPT_PANEL_LIST_COLLECTOR)(const RPT_PANEL_REQUEST &request);
+// Returns new report objects, in filing order.
+typedef std::vector<std::unique_ptr<RDB_OBJECT>> (*RPT_PANEL_LIST_COLLECTOR)(
+    const RPT_PANEL_REQUEST &request);
 
 struct RPT_PANEL_ENTRY
 {

@@ -413,6 +413,7 @@ private:
     void read_chip(const JSON &value, const JSON_PATH &path);
     void read_routing(const JSON &value, const JSON_PATH &path);
     void read_config(const JSON &value, const JSON_PATH &path);
+    void read_utility_counts(const JSON &value, const JSON_PATH &path);
     void read_log(const JSON &value, const JSON_PATH &path);
     void read_idb(const JSON &value, const JSON_PATH &path);
     void read_enum_texts(const JSON &value, const JSON_PATH &path);
@@ -911,7 +912,7 @@ void DESIGN_READER::read_document(const JSON &root)
     check_members(object, m_root,
                   {"format", "revision", "compilation", "families", "parts", "device", "chip",
                    "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
-                   "services", "report"});
+                   "services", "report", "utility_counts"});
     on_format(need(object, m_root, "format"));
     if (const JSON *atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -944,6 +945,8 @@ void DESIGN_READER::read_document(const JSON &root)
         read_routing(*value, JSON_PATH(m_root, "routing"));
     if (const JSON *value = find(object, "config"))
         read_config(*value, JSON_PATH(m_root, "config"));
+    if (const JSON *value = find(object, "utility_counts"))
+        read_utility_counts(*value, JSON_PATH(m_root, "utility_counts"));
     if (const JSON *value = find(object, "log"))
         read_log(*value, JSON_PATH(m_root, "log"));
     if (const JSON *value = find(object, "enum_texts"))
@@ -1196,7 +1199,8 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(elements[i], entry_path);
-        check_members(object, entry_path, {"element", "total_count", "locations"}, true);
+        check_members(object, entry_path, {"element", "total_count", "locations", "location_descs"},
+                      true);
         const JSON_PATH number_path(entry_path, "element");
         const int number = int_of<int>(need(object, entry_path, "element"), number_path);
         if (!seen.insert(number).second)
@@ -1222,6 +1226,33 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
                     fail(JSON_PATH(locations_path, k), "location kind 0 is not a location");
         }
 
+        // The element's grid coordinates, each a location kind with its size.
+        std::vector<std::pair<int, int>> location_descs;
+        if (const JSON *member = find(object, "location_descs"))
+        {
+            const JSON_PATH descs_path(entry_path, "location_descs");
+            const JSON::array_t &descs = array_of(*member, descs_path);
+            for (size_t k = 0; k < descs.size(); ++k)
+            {
+                const JSON_PATH desc_path(descs_path, k);
+                const JSON::object_t &desc = object_of(descs[k], desc_path);
+                check_members(desc, desc_path, {"location", "size"});
+                const JSON_PATH kind_path(desc_path, "location");
+                const int kind = int_of<int>(need(desc, desc_path, "location"), kind_path);
+                if (kind == DEV_LOCATION_INVALID)
+                    fail(kind_path, "location kind 0 is not a location");
+                int size = DESIGN_BUILDER::NO_SIZE;
+                if (const JSON *size_member = find(desc, "size"))
+                {
+                    const JSON_PATH size_path(desc_path, "size");
+                    size = int_of<int>(*size_member, size_path);
+                    if (size < -1)
+                        fail(size_path, "a size is -1 (none) or more");
+                }
+                location_descs.emplace_back(kind, size);
+            }
+        }
+
         RECORD_SPEC items = parse_record(object, entry_path);
 
         DEV_ELEMENT_DESC &element = m_builder.element(number);
@@ -1229,6 +1260,8 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
         if (total_count)
             element.set_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT, *total_count);
         element.set_location_enums(std::move(locations));
+        for (const std::pair<int, int> &desc : location_descs)
+            m_builder.element_location_desc(number, desc.first, desc.second);
     }
 }
 
@@ -1514,6 +1547,13 @@ void DESIGN_READER::read_config(const JSON &value, const JSON_PATH &path)
 {
     for (const auto &entry : object_of(value, path))
         m_builder.cfg(entry.first, text_of(entry.second, JSON_PATH(path, entry.first)));
+}
+
+void DESIGN_READER::read_utility_counts(const JSON &value, const JSON_PATH &path)
+{
+    for (const auto &entry : object_of(value, path))
+        m_builder.utility_count(entry.first,
+                                int_of<int64_t>(entry.second, JSON_PATH(path, entry.first)));
 }
 
 void DESIGN_READER::read_log(const JSON &value, const JSON_PATH &path)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "collector/rpt_collector.h"
 #include "host/cut.h"
 #include "host/design_builder.h"
@@ -26,19 +28,6 @@ constexpr DB_OUTPUT_PORT_TYPE DATA_OUT = 1;
 constexpr DB_OUTPUT_PORT_TYPE OUTCLK = 22;
 constexpr DB_OUTPUT_PORT_TYPE REGISTER_OUT = 3;
 
-std::string internal_error_text(const std::function<void()> &call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 } // namespace
 
 // ---- pins and texts ---------------------------------------------------------------

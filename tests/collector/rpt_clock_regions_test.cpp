@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "collector/rpt_collector.h"
 #include "host/cut.h"
 #include "host/design_builder.h"
@@ -18,20 +20,6 @@ namespace
 {
 constexpr DB_INPUT_PORT_TYPE DATA_IN = 2;
 constexpr DB_OUTPUT_PORT_TYPE DATA_OUT = 1;
-
-std::string internal_error_text(const std::function<void()> &call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 DEV_LOCATION position(int x, int y, int index = 0)
 {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "collector/rpt_device_info.h"
 #include "collector/rpt_logical_memory.h"
 #include "host/cut.h"
@@ -35,21 +37,6 @@ const char *const UNLOAD_PLACEMENT =
     "Placement info had to be loaded, so unload it since it's no longer needed...";
 const char *const UNLOAD_GID =
     "GID database info had to be loaded, so unload it since it's no longer needed...";
-
-// The condition text of the internal error the call raises; empty when none.
-std::string internal_error_text(const std::function<void()> &call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 // A design whose base and internal family the device database knows.
 class CollectorTest : public testing::Test

@@ -8,23 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "host/msg.h"
 #include "host/rdb.h"
 #include "tests/support/table_text.h"
-
-template <typename CALL> static std::string internal_error_text(CALL &&call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 static std::unique_ptr<RDB_CHART_TABLE_OBJECT> chart_of(const std::vector<int32_t> &values,
                                                         int32_t n_bin = 10)

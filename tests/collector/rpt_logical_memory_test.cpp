@@ -6,23 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "host/design_builder.h"
 #include "host/hdb.h"
 #include "host/msg.h"
-
-template <typename CALL> static std::string internal_error_text(CALL &&call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 TEST(RptLogicalMemory, AllocatedContentStartsAtZeroAndStoresValuesUnchanged)
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "collector/rpt_collector.h"
 #include "collector/rpt_module_statics.h"
 #include "collector/rpt_table_row_utility.h"
@@ -15,21 +17,6 @@
 #include "host/msg.h"
 #include "host/rdb_text.h"
 #include "tests/support/table_text.h"
-
-// The condition text of the internal error the call raises; empty when none.
-template <typename CALL> static std::string internal_error_text(CALL &&call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 // A table of text rows, row 0 the header.
 static std::unique_ptr<RDB_TABLE_OBJECT>

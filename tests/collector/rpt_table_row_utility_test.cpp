@@ -8,24 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "host/design_builder.h"
 #include "host/hdb.h"
 #include "host/msg.h"
 #include "tests/support/table_text.h"
-
-template <typename CALL> static std::string internal_error_text(CALL &&call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 // A text cell that counts its own destruction.
 class CountedCell : public RDB_TABLE_STRING_ELEMENT

@@ -96,6 +96,8 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "expected an array, found null"},
         {"ConfigNotText", doc(R"("config": {"use_new_rpt": true})"), "/config/use_new_rpt",
          "expected a text, found true"},
+        {"UtilityCountNotInteger", doc(R"("utility_counts": {"ale_count": "12"})"),
+         "/utility_counts/ale_count", "expected an integer, found a text"},
 
         // Numbers.
         {"NegativeAtomId", doc(R"("atoms": [{"id": -1, "type": 1}])"), "/atoms/0/id",
@@ -737,6 +739,7 @@ static const char *const SAME_DESIGN_JSON = R"({
                   {"from": [7, 9, 0], "to": [3, 8, 0]}],
   "routing": {"nodes": [{"global_id": 10, "index": 1}, {"global_id": 9}]},
   "config": {"use_new_rpt": "on"},
+  "utility_counts": {"ale_count": 1200, "atom_counter.7": 950},
   "log": [{"kind": 5, "fields": ["a", "b"]}, {"kind": 19}],
   "idb": {"global": [{"group": 0, "number": 4, "value": 12}],
           "atoms": [{"atom": 3, "group": 0, "number": 11, "value": 2}]},
@@ -829,6 +832,7 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.connect(7, 9, 0, 3, 7, 1).connect(3, 3, 0, 7, 2, 0).connect(7, 9, 0, 3, 8, 0);
     b.route_node(10, 1).route_node(9, 0);
     b.cfg("use_new_rpt", "on");
+    b.utility_count("ale_count", 1200).utility_count("atom_counter.7", 950);
     b.log_entry(5, {"a", "b"}).log_entry(19, {});
     b.idb_global(0, 4, 12).idb_atom(3, 0, 11, 2);
     b.enum_text("CDB_PLL_TYPE_ENUM", 1, "Fast");
@@ -902,6 +906,7 @@ TEST(HostDump, SeesEveryKindOfFact)
         {"ChipValue", [](DESIGN_BUILDER &b) { b.chip().set_value("crc_clock_divisor", 0); }},
         {"RouteNode", [](DESIGN_BUILDER &b) { b.route_node(1, 1); }},
         {"Config", [](DESIGN_BUILDER &b) { b.cfg("use_new_rpt", "off"); }},
+        {"UtilityCount", [](DESIGN_BUILDER &b) { b.utility_count("ale_count", 3); }},
         {"LogEntry", [](DESIGN_BUILDER &b) { b.log_entry(19, {""}); }},
         {"Idb", [](DESIGN_BUILDER &b) { b.idb_atom(3, 0, 11, 3); }},
         {"EnumText", [](DESIGN_BUILDER &b) { b.enum_text("CDB_PLL_TYPE_ENUM", 1, "Slow"); }},
