@@ -373,6 +373,30 @@ public:
     RDB_CHART_TABLE_OBJECT *collect_shareable_expander_chart();
     /// @}
 
+    /// \name I/O standard records and shared pin tests (pins/io_standard_records.cpp)
+    /// @{
+    /// @}
+
+    /// \name Pin cell texts and location columns (pins/pin_cell_texts.cpp, pins/pin_location_columns.cpp)
+    /// @{
+    /// @}
+
+    /// \name Pin connectivity cells and pin tables (pins/pin_connectivity_cells.cpp, pins/pin_tables.cpp)
+    /// @{
+    /// @}
+
+    /// \name Delay chain tables (pins/delay_chain_tables.cpp)
+    /// @{
+    /// @}
+
+    /// \name Signal-table functions, global clock names, control signals (pins/signal_table_functions.cpp, pins/global_clock_names.cpp, pins/control_signals_table.cpp)
+    /// @{
+    /// @}
+
+    /// \name Global and high fan-out signal tables (pins/global_signals_table.cpp, pins/high_fanout_signals_table.cpp)
+    /// @{
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null
