@@ -114,7 +114,8 @@ RDB_CHART_TABLE_OBJECT *RPT_COLLECTOR::collect_le_per_lab_chart()
                        third_coord_enum == DEV_LOCATION_Z);
         }
         // A device without a group size groups nothing: each cell is its own group.
-        group_size = std::max(1, dev_basic_info->get_int_data(DEV_BASIC_INFO_INT_LAB_CELL_GROUP_SIZE));
+        group_size =
+            std::max(1, dev_basic_info->get_int_data(DEV_BASIC_INFO_INT_LAB_CELL_GROUP_SIZE));
     }
 
     std::vector<int> counts(static_cast<size_t>(max_le_per_lab) + 1, 0);
@@ -488,13 +489,17 @@ RDB_CHART_TABLE_OBJECT *collect_atom_histogram(const DEV_DEVICE *device,
 
 RDB_CHART_TABLE_OBJECT *RPT_COLLECTOR::collect_lab_macrocell_chart()
 {
-    RPT_ASSERT(m_atom_netlist != NULL);
+    // A design without an action point has no netlist and nothing to chart.
+    if (!m_atom_netlist)
+        return nullptr;
     return collect_atom_histogram(m_dev_device, m_atom_netlist, s_macrocell_histogram);
 }
 
 RDB_CHART_TABLE_OBJECT *RPT_COLLECTOR::collect_shareable_expander_chart()
 {
-    RPT_ASSERT(m_atom_netlist != NULL);
+    // A design without an action point has no netlist and nothing to chart.
+    if (!m_atom_netlist)
+        return nullptr;
     return collect_atom_histogram(m_dev_device, m_atom_netlist, s_shareable_expander_histogram);
 }
 
@@ -530,7 +535,9 @@ RDB_CHART_TABLE_OBJECT *RPT_COLLECTOR::collect_pia_interconnect_chart()
 
 RDB_CHART_TABLE_OBJECT *RPT_COLLECTOR::collect_parallel_expander_chart()
 {
-    RPT_ASSERT(m_atom_netlist != NULL);
+    // A design without an action point has no netlist and nothing to chart.
+    if (!m_atom_netlist)
+        return nullptr;
     RPT_HISTOGRAM histogram(RDB_PARALLEL_EXPANDER_CHART_NAME, RDB_EXPANDER_CHART_X_NAME,
                             RDB_EXPANDER_CHART_Y_NAME, HISTOGRAM_BINS);
     for (auto atom_i = m_atom_netlist->begin_node_list(); atom_i != m_atom_netlist->end_node_list();

@@ -134,11 +134,11 @@ int RPT_COLLECTOR::build_lab_vector()
     const bool kolvar_family = family.kolvar;
     const bool zephor_family = family.zephor;
 
-    if (!m_dev_device || !m_dev_device->get_die_info())
+    // Without a die or a netlist (no action point) there are no LABs to list.
+    if (!m_dev_device || !m_dev_device->get_die_info() || !m_atom_netlist)
         return -1;
     const DEV_BASIC_INFO *basic_info = m_dev_device->get_basic_info();
     RPT_ASSERT(basic_info != NULL);
-    RPT_ASSERT(m_atom_netlist != NULL);
 
     const DEV_ELEMENT_DESC *lab_element = basic_info->get_element_by_enum(DEV_ELEMENT_LAB);
     const DEV_ELEMENT_DESC *cell_element =

@@ -46,12 +46,12 @@ bool is_used_routing_element(const CDB_RE_NODE *node)
 }
 
 void count_tracked_connection(std::vector<uint32_t> &tracked_conn_counts,
-                              const std::vector<RPT_TRACKED_CONNECTION> &specifications,
+                              const std::vector<RPT_TRACKED_CONNECTION> &tracked,
                               int driver_kind, int driven_kind)
 {
-    for (size_t i = 0; i < specifications.size(); ++i)
+    for (size_t i = 0; i < tracked.size(); ++i)
     {
-        if (specifications[i].first == driver_kind && specifications[i].second == driven_kind)
+        if (tracked[i].first == driver_kind && tracked[i].second == driven_kind)
         {
             ++tracked_conn_counts[i];
             return;
