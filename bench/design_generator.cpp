@@ -322,11 +322,14 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     uint32_t dsp_sites = std::max(4u, mix.dsps + mix.dsps / 4 + 1);
     uint32_t periphery_clocks = 8 * PERIPHERY_CLOCKS_PER_OCTANT;
 
-    // Basic information: 10 logic elements a LAB (23), LAB cell groups of 2 (31).
+    // Basic information: a LAB holds all its core atoms as logic elements (23),
+    // LAB cell groups of 2 (31).
     out << "\"device\":{\"base_family\":" << FAMILY << ",\"part\":" << PART
-        << ",\n\"basic_info\":{\"bools\":{\"25\":false},\"ints\":{\"23\":10,\"31\":2,\"33\":2}},"
+        << ",\n\"basic_info\":{\"bools\":{\"25\":false},\"ints\":{\"23\":" << CORE_ATOMS_PER_LAB
+        << ",\"31\":2,\"33\":2}},"
            "\n\"elements\":[\n";
-    write_element(out, ELEMENT_LE, "le", "Logic element", labs * 10, per_lab_count(10));
+    write_element(out, ELEMENT_LE, "le", "Logic element", labs * CORE_ATOMS_PER_LAB,
+                  per_lab_count(CORE_ATOMS_PER_LAB));
     out << ",\n";
     // The LAB grid: x and y descriptors with the grid's size.
     write_element(out, ELEMENT_LAB, "lab", "LAB", labs,

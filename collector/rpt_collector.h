@@ -375,26 +375,95 @@ public:
 
     /// \name I/O standard records and shared pin tests (pins/io_standard_records.cpp)
     /// @{
+    // No methods: the records and tests are free functions of
+    // pins/io_standard_records.h.
     /// @}
 
     /// \name Pin cell texts and location columns (pins/pin_cell_texts.cpp, pins/pin_location_columns.cpp)
     /// @{
+    // No methods: the cell texts and location columns are free functions of
+    // pins/pin_cell_texts.h and pins/pin_location_columns.h.
     /// @}
 
     /// \name Pin connectivity cells and pin tables (pins/pin_connectivity_cells.cpp, pins/pin_tables.cpp)
     /// @{
+    // The output-enable source and group texts of a reportable pin, written
+    // only where an output or bidirectional rule applies (the callers pass
+    // both in as "-"). Internal errors "atom != NULL", "iname!=NULL".
+    void get_output_enable_cells(const CDB_ATOM_NODE *atom, std::string &source,
+                                 std::string &group) const;
+    // Panels 15, 16 and 17: one row per reportable input, output or
+    // bidirectional pin, with the columns the device supports, sorted by pin
+    // name; a new table owned by the caller. Internal errors "pad_info!=0"
+    // (output and bidirectional), "table_object != NULL",
+    // "m_atom_netlist != NULL", "atom != NULL", "col_created == col_added",
+    // "io_ibuf_atom != NULL", "atom_iname != 0", "prf_oterm != 0",
+    // "prf_oterm_iname != 0"; for the input table also "clk_divider_iterm != NULL",
+    // "clk_divider_oterm != NULL", "pin_atom != NULL".
+    RDB_TABLE_OBJECT *collect_input_pins_table();
+    RDB_TABLE_OBJECT *collect_output_pins_table();
+    RDB_TABLE_OBJECT *collect_bidir_pins_table();
     /// @}
 
     /// \name Delay chain tables (pins/delay_chain_tables.cpp)
     /// @{
+    // Panel 83: per pin, the setting of each delay chain the device offers
+    // (new device-database families: by kind or by CGA attribute), else the
+    // legacy layout; rows in netlist order. New table owned by the caller.
+    // Internal errors "table_object != NULL", "cur_atom != 0" and those below.
+    RDB_TABLE_OBJECT *collect_delay_chain_summary_table();
+    // Appends the new-layout titles; none when the device offers no delay
+    // chain. Internal errors "have_dev_support", "device != 0", "basic_info != 0".
+    void add_delay_chain_header_row(std::vector<std::string> &header,
+                                    DEV_FAMILY_ENUM internal_family) const;
+    // Appends the pin's new-layout cells; none when the device offers no
+    // delay chain. Internal errors "cut_io != NULL", "oterm != 0".
+    void add_delay_chain_row(CUT_ATOM_IO *cut_io, const CDB_ATOM_NODE *pin,
+                             std::vector<std::string> &row,
+                             DEV_FAMILY_ENUM internal_family) const;
+    // The legacy layout: name, pin type and, on internal families 35 and 37,
+    // the pad-to-input-register chain.
+    static void add_legacy_delay_chain_header_row(std::vector<std::string> &header,
+                                                  DEV_FAMILY_ENUM internal_family);
+    static void add_legacy_delay_chain_row(const CDB_ATOM_NODE *pin,
+                                           std::vector<std::string> &row,
+                                           DEV_FAMILY_ENUM internal_family);
+    // The delay-chain attributes (CGA_UINT_DATA_ENUM) the current device
+    // offers, in column order, appended. Internal errors "device != 0",
+    // "basic_info != 0".
+    void get_device_delay_chain_attributes(std::vector<int> &attributes) const;
+    // Panel 84: each input or bidirectional pin and those of its loads that
+    // use a pad-to-core delay chain, with the chain's index and setting. None
+    // unless the device has basic-info boolean 53 and two or more such
+    // chains. Internal errors "m_dev_device != 0", "cut_io != 0",
+    // "table_object != NULL", "cur_atom != 0".
+    RDB_TABLE_OBJECT *collect_pad_to_core_delay_chain_fanout_table();
     /// @}
 
     /// \name Signal-table functions, global clock names, control signals (pins/signal_table_functions.cpp, pins/global_clock_names.cpp, pins/control_signals_table.cpp)
     /// @{
+    // Panel 85: every signal that drives a control input (clocks, enables,
+    // clears, presets, loads, latch enables ...), one row per driving
+    // output, sorted by name; on base family 37 also the non-global sources
+    // of register product terms. A new table owned by the caller. Internal
+    // errors "m_dev_device", "table_object != NULL", "basic_info != NULL",
+    // "m_atom_netlist != NULL" and those of the fan-out and product-term walks.
+    RDB_TABLE_OBJECT *collect_control_signals_table();
     /// @}
 
     /// \name Global and high fan-out signal tables (pins/global_signals_table.cpp, pins/high_fanout_signals_table.cpp)
     /// @{
+    // Panel 86: the signals on global clock networks and the DQS strobes on
+    // their fast routing, sorted by name; a new table owned by the caller.
+    // Internal errors "m_dev_device", "table_object != NULL",
+    // "basic_info != NULL", "atom != NULL" and those of the buffer inputs,
+    // the clock-buffer cells and the DQS local bus.
+    RDB_TABLE_OBJECT *collect_global_signals_table();
+    // Panel 87: the non-global signals of the largest fan-out, largest first:
+    // the first max_rows of them and every further one of at least
+    // min_fanouts. A new table owned by the caller. Internal errors
+    // "table_object != NULL", "atom != NULL", "dst_node!=0".
+    RDB_TABLE_OBJECT *collect_non_global_high_fanout_signals_table();
     /// @}
 
     // ---- context, read directly by the builders ----

@@ -236,6 +236,18 @@ CDB_ATOM_NODE *CDB_ATOM_NETLIST::find_atom(uint32_t id) const
     return it == m_by_id.end() ? nullptr : it->second;
 }
 
+void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT *source)
+{
+    if (m_source)
+    {
+        std::vector<CDB_RE_OBJECT *> &old_fanout = m_source->m_fanout;
+        old_fanout.erase(std::remove(old_fanout.begin(), old_fanout.end(), this), old_fanout.end());
+    }
+    m_source = source;
+    if (source)
+        source->m_fanout.push_back(this);
+}
+
 CDB_RE_NODE *CDB_RE_NETLIST::add_node(uint32_t global_id, int index)
 {
     m_nodes.push_back(std::make_unique<CDB_RE_NODE>(global_id, index));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ typedef int CDB_ATOM_ITERM_GLOBAL_TYPE_ENUM;
 typedef int CDB_ATOM_BITS_ENUM;
 typedef int DEV_FAMILY_ENUM;
 typedef int DEV_ELEMENT_ENUM;
+typedef int DB_DELAY_CHAIN_TYPE;
 
 // Location index of an unplaced atom (also written as -1).
 constexpr uint32_t CDB_UNPLACED_LOCATION = 0xFFFFFFFFu;
@@ -62,6 +64,10 @@ struct HOST_ATTR_VALUE
 
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
+class CDB_RE_NODE;
+class CDB_RE_OBJECT;
+class CDB_RE_OBJECT;
+class TAPI_MANAGER;
 
 class CDB_ATOM_ITERM
 {
@@ -94,6 +100,11 @@ public:
     {
         return m_usages.empty() ? m_port_type : *m_usages.begin();
     }
+    // Delay chains of the kind on this input (host/cut_atom_io_delay.cpp):
+    // whether it uses one, the chain's index and its setting; 0 when unused.
+    bool use_delay_chain(DB_DELAY_CHAIN_TYPE kind) const;
+    int get_delay_chain_index(DB_DELAY_CHAIN_TYPE kind) const;
+    int get_delay_chain(DB_DELAY_CHAIN_TYPE kind) const;
 
     // Host side.
     enum TIE_ENUM
@@ -113,6 +124,9 @@ public:
     void add_usage(DB_INPUT_PORT_TYPE port) { m_usages.insert(port); }
     TIE_ENUM get_tie() const { return m_tie; }
     TIE_ENUM get_logical_tie() const { return m_logical_tie; }
+    // The routing-element input term this input corresponds to, or null.
+    CDB_RE_OBJECT *get_equivalent_re_iterm() const { return m_equivalent_re_iterm; }
+    void set_equivalent_re_iterm(CDB_RE_OBJECT *re_iterm) { m_equivalent_re_iterm = re_iterm; }
     const std::set<DB_INPUT_PORT_TYPE> &get_usages() const { return m_usages; }
 
 private:
@@ -127,6 +141,7 @@ private:
     bool m_inverted = false;
     bool m_global = false;
     CDB_ATOM_ITERM_GLOBAL_TYPE_ENUM m_global_type = 0;
+    CDB_RE_OBJECT *m_equivalent_re_iterm = nullptr;
     std::set<DB_INPUT_PORT_TYPE> m_usages;
 };
 
@@ -168,10 +183,14 @@ public:
     int get_literal_index() const { return m_literal_index; }
     const std::string &get_wysiwyg_port_name() const { return m_port_name; }
 
+    // The equivalent routing output term (a routing node), or null.
+    CDB_RE_OBJECT *get_equivalent_re_oterm() const { return m_equivalent_re_oterm; }
+
     // Host side.
     // Appends the sink to the fan-out list; a sink driven by another output
     // term is first taken off that term's list. Null is ignored.
     void connect(CDB_ATOM_ITERM *sink);
+    void set_equivalent_re_oterm(CDB_RE_OBJECT *re_oterm) { m_equivalent_re_oterm = re_oterm; }
     void set_registered(bool registered) { m_registered = registered; }
     void set_global(bool global) { m_global = global; }
     void add_usage(DB_OUTPUT_PORT_TYPE port) { m_usages.insert(port); }
@@ -193,6 +212,7 @@ private:
     const HDB_INSTANCE_NAME *m_instance_name = nullptr;
     int m_literal_index = -1;
     std::string m_port_name;
+    CDB_RE_OBJECT *m_equivalent_re_oterm = nullptr;
 };
 
 // One literal of a product term: the input term it reads, or a tie to VCC or GND.
@@ -301,6 +321,30 @@ public:
     const CDB_MACROCELL_INFO &get_macrocell_info() const;
     const CDB_PTERM_LIST &get_pterm_list() const;
 
+    // The pin's I/O element (host/cut_atom_io_pins.cpp): the atom whose id
+    // the fact "io_element" holds, else the pin itself; null when that atom
+    // does not exist. Its fact "io_vref_group" is the VREF group number (0
+    // when not given).
+    const CDB_ATOM_NODE *get_io_element() const;
+    uint32_t get_io_vref_group() const;
+
+    // The atom's timing manager, or null (host/dtm.cpp).
+    const TAPI_MANAGER *get_timing_manager() const;
+    // The setting of chain chain_index of the delay-chain kind, on the output
+    // term or on none (host/cut_atom_io_delay.cpp); 0 when the design gives none.
+    int get_delay_chain_setting(DB_DELAY_CHAIN_TYPE kind, const CDB_ATOM_OTERM *oterm,
+                                int chain_index) const;
+
+    // The atom's routing-element node, or null.
+    CDB_RE_NODE *get_routing_element() const { return m_routing_element; }
+    // The input of that usage is active low: the fact "active_low_input.<usage>".
+    bool is_active_low_input(DB_INPUT_PORT_TYPE usage) const;
+    // The family logic-cell view: the atom itself for a logic cell, else null.
+    const CDB_ATOM_NODE *get_family_lcell() const { return is_lcell() ? this : nullptr; }
+    // The LUT mask behind one of the cell's outputs: the fact
+    // "lut_mask_for_output.<port>.<index>" of the term; -1 when not given.
+    int64_t get_lut_mask_for_output(const CDB_ATOM_OTERM *oterm) const;
+
     // Attributes, keyed by (kind, attribute number); null when absent.
     const HOST_ATTR_VALUE *find_attribute(HOST_ATTR_KIND_ENUM kind, int attribute) const;
     // Facts the compiler utilities report about the atom, by name; the
@@ -323,6 +367,9 @@ public:
     void set_prf_oterm(CDB_ATOM_OTERM *oterm) { m_prf_oterm = oterm; }
     void set_attribute(HOST_ATTR_KIND_ENUM kind, int attribute, HOST_ATTR_VALUE value);
     void set_fact(const std::string &name, int64_t value) { m_facts[name] = value; }
+    void set_routing_element(CDB_RE_NODE *node) { m_routing_element = node; }
+    static std::string active_low_fact_name(DB_INPUT_PORT_TYPE usage);
+    static std::string lut_mask_fact_name(DB_OUTPUT_PORT_TYPE port, int index);
     // Read-only views for dumps.
     const std::set<CDB_ATOM_BITS_ENUM> &get_legal_bits() const { return m_legal_bits; }
     const std::set<CDB_ATOM_BITS_ENUM> &get_set_bits() const { return m_set_bits; }
@@ -363,10 +410,14 @@ private:
     std::map<std::pair<int, int>, HOST_ATTR_VALUE> m_attributes;
     std::map<std::string, int64_t> m_facts;
     std::unique_ptr<MACROCELL_DATA> m_macrocell; // only macrocells have one
+    CDB_RE_NODE *m_routing_element = nullptr;
 };
 
 // Null-safe connection test of an input term.
 bool cdb_is_connected(const CDB_ATOM_ITERM *iterm);
+// Null-safe connection test of an output term: it drives at least one input.
+bool cdb_is_connected(const CDB_ATOM_OTERM *oterm);
+inline bool cdb_is_connected(std::nullptr_t) { return false; }
 
 class CDB_ATOM_NETLIST
 {
@@ -458,10 +509,16 @@ public:
     CDB_RE_OBJECT *get_source() const { return m_source; }
     bool is_connected() const { return m_source != nullptr; }
     bool is_pass_through() const { return m_pass_through; }
+    // A route starts here: backward walks along the routing stop at it.
+    bool is_route_source() const { return m_route_source; }
+    // The objects this one drives, in the order they were connected.
+    const std::vector<CDB_RE_OBJECT *> &get_fanout() const { return m_fanout; }
 
     // Host side.
-    void set_source(CDB_RE_OBJECT *source) { m_source = source; }
+    // Also moves this object from the old source's fan-out to the new one's.
+    void set_source(CDB_RE_OBJECT *source);
     void set_pass_through(bool pass_through) { m_pass_through = pass_through; }
+    void set_route_source(bool route_source) { m_route_source = route_source; }
 
 protected:
     explicit CDB_RE_OBJECT(CDB_RE_NODE *my_node) : m_my_node(my_node) {}
@@ -471,6 +528,21 @@ private:
     CDB_RE_NODE *m_my_node;
     CDB_RE_OBJECT *m_source = nullptr;
     bool m_pass_through = false;
+    bool m_route_source = false;
+    std::vector<CDB_RE_OBJECT *> m_fanout;
+};
+
+// An input term of a routing node: its source is the driving node.
+class CDB_RE_ITERM : public CDB_RE_OBJECT
+{
+public:
+    CDB_RE_ITERM(CDB_RE_NODE *node, int port_type) : CDB_RE_OBJECT(node), m_port_type(port_type)
+    {
+    }
+    int get_port_type() const { return m_port_type; }
+
+private:
+    int m_port_type;
 };
 
 class CDB_RE_NODE : public CDB_RE_OBJECT
@@ -482,8 +554,16 @@ public:
     }
     uint32_t get_global_id() const { return m_global_id; }
     int get_index() const { return m_index; }
+    // The node's first input term of that port, or null.
+    CDB_RE_OBJECT *get_input_term_by_type(int port_type) const;
+    // The node's only input term; null when it has none or several.
+    CDB_RE_OBJECT *get_single_iterm() const;
+    // The node's output: the node itself drives the terms of its fan-out.
+    CDB_RE_OBJECT *get_single_oterm() const { return get_my_node(); }
 
     // Host side.
+    // A new input term of the port, owned by the node.
+    CDB_RE_ITERM *add_iterm(int port_type);
     const CDB_RE_LOCATION_DATA *get_location_data() const { return m_location_data.get(); }
     CDB_RE_LOCATION_DATA &make_location_data();
 
@@ -491,6 +571,7 @@ private:
     uint32_t m_global_id;
     int m_index;
     std::unique_ptr<CDB_RE_LOCATION_DATA> m_location_data;
+    std::vector<std::unique_ptr<CDB_RE_ITERM>> m_iterms;
 };
 
 class CDB_RE_NETLIST

@@ -47,3 +47,5 @@ public:
 };
 
 CGA_INTERFACE *cga_current_interface();
+// Readies the interface for reads of the family's atoms; the model needs nothing.
+inline void cga_init_for(DEV_FAMILY_ENUM) {}

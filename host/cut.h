@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/cdb.h"
 #include "host/fio.h"
@@ -15,6 +16,11 @@
 // Names of the per-atom facts (CDB_ATOM_NODE::get_fact) read here.
 extern const char *const CUT_FACT_ROUTER_CREATED_WIRE; // the router made this wire
 extern const char *const CUT_FACT_CLKBUF_USES_CLKSELECT; // the clock buffer has a clock select
+extern const char *const CUT_FACT_CLKBUF_NOT_PURE;       // the clock buffer does more than buffer
+extern const char *const CUT_FACT_CLKSELECT_ATOM;        // clock buffer -> clock-select atom id
+extern const char *const CUT_FACT_CLKSELECT_MAX_INCLKS;  // clock select: input clocks
+extern const char *const CUT_FACT_CLKSELECT_MAX_CLKSELECTS; // clock select: select inputs
+extern const char *const CUT_IO_FACT_PAD;                // I/O buffer -> pad atom id
 
 // ---- counting -------------------------------------------------------------------
 
@@ -70,6 +76,10 @@ public:
     // count "user_hssi_channels_available.<element>" when given, else as
     // get_dev_elements_available.
     static int get_user_hssi_channels_available(DEV_ELEMENT_ENUM element);
+    // The name shown for an atom in the first column of the pin and signal
+    // tables: its instance name's short path, else that of its preferred
+    // output term; empty for none (host/cut_atom_io_connectivity.cpp).
+    static std::string get_atom_name(const CDB_ATOM_NODE *atom);
     // The atom's location text (host/cut_atom_location.cpp): the text of
     // RDB_UNASSIGNED when unplaced; for an atom on a pad the name (string 0)
     // of the package pin bonded to the pad (pad integer 1, else the pin that
@@ -117,6 +127,11 @@ public:
     static bool atom_is_router_created_wire(const CDB_ATOM_NODE *atom);
     // The atom's fact "wire_lut" (host/cut_lutram.cpp); false for none.
     static bool atom_is_wire_lut(const CDB_ATOM_NODE *atom);
+    // The term itself, or, when its source's atom is a router-created wire,
+    // that wire's first connected input term, repeated until the source is
+    // no such wire (host/cut_atom_io_connectivity.cpp); null for none.
+    static const CDB_ATOM_ITERM *
+    get_iterm_from_non_router_created_wire(const CDB_ATOM_ITERM *iterm);
 };
 
 class CUT_CLKBUF_UTIL
@@ -131,12 +146,51 @@ public:
                                             const CDB_ATOM_ITERM *iterm);
     // A clock buffer with the fact "pll_clock_feedback_clkbuf" (host/cut_rpt_utility_counts.cpp).
     static bool is_pll_clock_feedback_clkbuf(const CDB_ATOM_NODE *atom);
+    // A clock buffer without the fact CUT_FACT_CLKBUF_NOT_PURE
+    // (host/cut_atom_io_connectivity.cpp); false for any other atom.
+    static bool is_pure_clkbuf(const CDB_ATOM_NODE *atom);
+    // The clock-select atom of a clock buffer: the atom whose id the fact
+    // CUT_FACT_CLKSELECT_ATOM holds; null when none (host/cut_clkselect.cpp).
+    static CDB_ATOM_NODE *find_clkselect_atom(const CDB_ATOM_NODE *clkbuf);
+    // The clock select's numbers of input clocks (port 69) and of select
+    // inputs (port 272): the facts CUT_FACT_CLKSELECT_MAX_INCLKS and
+    // CUT_FACT_CLKSELECT_MAX_CLKSELECTS, else one more than the highest
+    // index of its input terms of that port (0 without any).
+    static int get_max_num_inclks(const CDB_ATOM_NODE *clkselect);
+    static int get_max_num_clkselects(const CDB_ATOM_NODE *clkselect);
 
     // Host side: the fact that marks an input term as fed by an fPLL clock feedback path.
     static std::string fpll_feedback_fact_name(DB_INPUT_PORT_TYPE port, int index);
 };
 
+// ---- atom navigation ------------------------------------------------------------
+
+// One-hop look-ups over the atom graph.
+class CUT_ATOM_UTIL
+{
+public:
+    // (host/cut_atom_io_connectivity.cpp) The atom driving the input term, or null.
+    static CDB_ATOM_NODE *get_atom_via_iterm(const CDB_ATOM_ITERM *iterm);
+    // The atom driving the input term, only when the driving output term is
+    // used as that output port; null otherwise.
+    static CDB_ATOM_NODE *get_atom_via_iterm_oterm(const CDB_ATOM_ITERM *iterm,
+                                                   DB_OUTPUT_PORT_TYPE oterm_port);
+    // The atom's input term of that port (index 0), or null; null for no atom.
+    static CDB_ATOM_ITERM *get_input_term_by_type(const CDB_ATOM_NODE *atom,
+                                                  DB_INPUT_PORT_TYPE port);
+};
+
 // ---- the I/O utility ------------------------------------------------------------
+
+// Facts of pins and buffers that the I/O utility answers from.
+extern const char *const CUT_IO_FACT_INPUT_BUFFER;        // pad -> input buffer id
+extern const char *const CUT_IO_FACT_INPUT_BUFFER_FLAG;   // pad: the input buffer's flag
+extern const char *const CUT_IO_FACT_OUTPUT_BUFFER;       // pad -> output buffer id
+extern const char *const CUT_IO_FACT_INPUT_REGISTER;      // input buffer -> register id
+extern const char *const CUT_IO_FACT_PSEUDO_DIFF_OUTPUT;  // output buffer -> pseudo-diff id
+extern const char *const CUT_IO_FACT_PARTNER_PIN;         // pin -> partner pin id
+extern const char *const CUT_IO_FACT_HAS_OUTPUT_REGISTER; // pin: not 0 when registered
+extern const char *const CUT_IO_FACT_OPEN_DRAIN;          // pin or buffer: not 0 when open drain
 
 // Answers about pins, pads and buffers of one family. Made by create_util,
 // owned by the caller and deleted through the virtual destructor.
@@ -155,6 +209,86 @@ public:
     // The pin's I/O registers: its fact "io_registers", 0 when not given
     // (host/cut_rpt_utility_counts.cpp).
     static int get_number_of_io_registers(const CDB_ATOM_NODE *pin);
+    // The pad behind an I/O buffer: the atom whose id the buffer's fact
+    // CUT_IO_FACT_PAD holds; null when none (host/cut_clkselect.cpp). The
+    // flag is not modelled.
+    static CDB_ATOM_NODE *get_pad_from_buffer(const CDB_ATOM_NODE *buffer, bool flag);
+
+    // Delay chains of pins (host/cut_atom_io_delay.cpp); each answer is the
+    // design's, and false or 0 when it gives none.
+    // By delay-chain kind: whether the pin has chains of the kind, and how many.
+    bool has_delay_chain(const CDB_ATOM_NODE *pin, DB_DELAY_CHAIN_TYPE kind) const;
+    int get_delay_chain_count(const CDB_ATOM_NODE *pin, DB_DELAY_CHAIN_TYPE kind) const;
+    // By attribute id: whether the pin has the delay-chain attribute, its
+    // value and its text (the decimal value when the design names none).
+    bool has_delay_chain_attribute(const CDB_ATOM_NODE *pin, int attribute) const;
+    int get_delay_chain_attribute_value(const CDB_ATOM_NODE *pin, int attribute) const;
+    std::string get_delay_chain_attribute_text(const CDB_ATOM_NODE *pin, int attribute) const;
+    bool get_delay_model_flag(const CDB_ATOM_NODE *pin) const;
+    // The timing-model enumeration of a delay-chain attribute.
+    int get_delay_chain_dtm_enum(int attribute) const;
+    // The most pad-to-core delay chains a pin of the family can have.
+    static int get_max_pad_to_core_delay_chains(DEV_FAMILY_ENUM family);
+
+    // Pin answers of the pin tables (host/cut_atom_io_pins.cpp). Each reads
+    // a fact of the atom it is asked about: a boolean fact is true when not
+    // 0; a buffer fact holds the buffer atom's id. Null atoms answer false,
+    // 0 or none.
+    // Fact "io_differential".
+    virtual bool is_differential(const CDB_ATOM_NODE *atom) const;
+    // Facts "io_has_input_register", "io_has_oe_register",
+    // "io_input_register_power_up_high", "io_output_register_power_up_high"
+    // (the output register is the connectivity group's has_output_register).
+    bool has_input_register(const CDB_ATOM_NODE *pin) const;
+    bool has_oe_register(const CDB_ATOM_NODE *pin) const;
+    bool is_input_register_power_up_high(const CDB_ATOM_NODE *pin) const;
+    bool is_output_register_power_up_high(const CDB_ATOM_NODE *pin) const;
+    // Facts "io_bus_hold", "io_weak_pull_up".
+    bool is_bus_hold_used(const CDB_ATOM_NODE *pin) const;
+    bool is_weak_pull_up_used(const CDB_ATOM_NODE *pin) const;
+    // Fact "io_oct_impedance_matching" (a DEV_OCT_IMPEDANCE_MATCHING_ENUM), 1 when not given.
+    int get_oct_impedance_matching(const CDB_ATOM_NODE *pin) const;
+    // Whether a termination value is a series or a parallel one: the design
+    // counts series_oct_count_name(value) and parallel_oct_count_name(value).
+    bool is_series_oct(int oct) const;
+    bool is_parallel_oct(int oct) const;
+    static std::string series_oct_count_name(int oct);
+    static std::string parallel_oct_count_name(int oct);
+    // Facts "io_current_strength" (a DEV_CURRENT_STRENGTH_ENUM), "io_output_duty_cycle"
+    // (a DEV_OUTPUT_DUTY_CYCLE_ENUM) and "io_output_duty_cycle_delay"; 0 when not given.
+    int get_current_strength(const CDB_ATOM_NODE *pin) const;
+    int get_output_duty_cycle(const CDB_ATOM_NODE *pin) const;
+    int get_output_duty_cycle_delay(const CDB_ATOM_NODE *pin) const;
+
+    // ---- pins, buffers and registers (host/cut_atom_io_connectivity.cpp) ----
+    // Links and answers are facts of the atom asked (CUT_IO_FACT_*): a link
+    // holds the id of the linked atom of the chip's netlist; none when the
+    // fact is absent or names no atom.
+    // The pin is of that kind (fact "io_pin_kind.<kind>" not 0).
+    bool test_pin_kind(const CDB_ATOM_NODE *pin, int kind) const;
+    // The pad's input buffer; the second form also gives the buffer's flag
+    // (fact CUT_IO_FACT_INPUT_BUFFER_FLAG of the pad), false without a buffer.
+    CDB_ATOM_NODE *get_input_buffer(const CDB_ATOM_NODE *pad) const;
+    CDB_ATOM_NODE *get_input_buffer(const CDB_ATOM_NODE *pad, bool &flag) const;
+    CDB_ATOM_NODE *get_output_buffer(const CDB_ATOM_NODE *pad) const;
+    // The input register behind an input buffer.
+    CDB_ATOM_NODE *get_in_reg_from_ibuf(const CDB_ATOM_NODE *ibuf) const;
+    // The pseudo-differential output an output buffer belongs to.
+    CDB_ATOM_NODE *get_pseudo_diff_output_from_obuf(const CDB_ATOM_NODE *obuf) const;
+    // The differential partner of a pin.
+    CDB_ATOM_NODE *get_partner_pin(const CDB_ATOM_NODE *pin) const;
+    bool has_output_register(const CDB_ATOM_NODE *pin) const;
+    // The pin or output buffer is open drain.
+    bool get_open_drain(const CDB_ATOM_NODE *atom) const;
+    // The names whose I/O assignments apply to the pin, in order: the pin's
+    // instance name, that of its preferred output term, then the same two of
+    // its output buffer; each when present, repeats kept. The flags choose
+    // further names the model does not make.
+    std::vector<const HDB_INSTANCE_NAME *>
+    collect_all_inames_for_io_assignments_reading(const CDB_ATOM_NODE *pin, bool flag_a,
+                                                  bool flag_b, bool flag_c) const;
+    // Host side: the fact names of the links and answers above.
+    static std::string pin_kind_fact_name(int kind);
 
     DEV_FAMILY_ENUM get_family() const { return m_family; }
     bool get_flag() const { return m_flag; }
@@ -167,6 +301,16 @@ protected:
 private:
     DEV_FAMILY_ENUM m_family;
     bool m_flag;
+};
+
+// The device's resource texts (host/cut_atom_io_pins.cpp).
+class CUT_DEV_RESOURCE_UTIL
+{
+public:
+    // The user name of an I/O bank: the design's text of domain
+    // "user_io_bank_name" for the bank number, else the number + 1 in decimal
+    // (bank numbers count from 0, their names from 1).
+    static std::string get_user_io_bank_name(int bank);
 };
 
 // ---- the initial-netlist dump ---------------------------------------------------

@@ -23,7 +23,8 @@ bool CUT_RAM_UTIL::ram_mode_is(const CDB_ATOM_NODE *atom, CDB_RAM_PORT_ENUM port
                                CDB_RAM_FLAG_ENUM flag)
 {
     const HOST_RAM_PORT *ram_port = find_port(atom, port);
-    return ram_port && flag >= 0 && flag < 32 && ((ram_port->flags >> flag) & 1u) != 0;
+    return ram_port && flag >= 0 && flag < CDB_RAM_FLAG_COUNT &&
+           ram_port->flags.test(static_cast<size_t>(flag));
 }
 
 CDB_RAM_BLOCK_TYPE_ENUM CUT_RAM_UTIL::get_block_type(const CDB_ATOM_NODE *atom)

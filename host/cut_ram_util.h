@@ -4,6 +4,7 @@
 // data of the design, held per atom id in the host model.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,6 +22,9 @@ constexpr CDB_RAM_PORT_ENUM CDB_RAM_PORT_B = 1;
 constexpr CDB_RAM_FLAG_ENUM CDB_RAM_FLAG_ROM = 1;
 constexpr CDB_RAM_FLAG_ENUM CDB_RAM_FLAG_INIT_CONTENT = 2;
 constexpr CDB_RAM_BLOCK_TYPE_ENUM CDB_RAM_BLOCK_TYPE_AUTO = 3;
+// Mode flags are numbered 0 to CDB_RAM_FLAG_COUNT - 1 (the read-during-write
+// modes sit at 55, 75 and 76).
+constexpr CDB_RAM_FLAG_ENUM CDB_RAM_FLAG_COUNT = 128;
 
 // One slice of a logical RAM: the part of it that one data output holds.
 class CDB_RAM_SLICE_INFO
@@ -63,7 +67,8 @@ class CDB_RAM_SLICE_INFO
 // Host side: what the design says about one port of a RAM atom.
 struct HOST_RAM_PORT
 {
-    uint32_t flags = 0; // bit f set: the port has mode flag f
+    // Bit f set: the port has mode flag f. Takes a plain word for the low flags.
+    std::bitset<CDB_RAM_FLAG_COUNT> flags;
     uint32_t first_address = 0;
     uint32_t last_address = 0;
     uint32_t data_width = 0;

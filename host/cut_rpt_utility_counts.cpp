@@ -179,3 +179,8 @@ void RUTIL_RAM_ESTIMATOR::get_memory_block_counts(int &m1, int &m2, int &m3) con
     m2 = design_count_or("ram_estimator.memory_blocks.260", 0);
     m3 = design_count_or("ram_estimator.memory_blocks.261", 0);
 }
+
+bool CUT_UTIL::is_dqs(const CDB_ATOM_NODE *atom)
+{
+    return atom && atom->get_fact("dqs") != 0;
+}

@@ -22,6 +22,8 @@ class CUT_UTIL
     // The user text of a programming mode (CDB_CHIP_DB_ENTRY::get_programming_mode):
     // the design's enumeration text of domain CUT_PROGRAMMING_MODE_DOMAIN (host/acf.cpp).
     static std::string get_user_string(int programming_mode);
+    // Whether the pin is a DQS strobe pin: its fact "dqs" is not 0.
+    static bool is_dqs(const CDB_ATOM_NODE *atom);
 
   private:
     MEM_SEGMENT *m_segment;

@@ -4,6 +4,7 @@
 
 #include "host/acf.h"
 #include "host/cfg.h"
+#include "host/cut.h"
 #include "host/cut_rpt_utility_counts.h"
 
 DESIGN_BUILDER::DESIGN_BUILDER(bool reset)
@@ -53,6 +54,9 @@ DESIGN_BUILDER &DESIGN_BUILDER::base_family(DEV_FAMILY_ENUM family)
     facade().set_base_device_family(family);
     if (host_model().chip && chip().get_internal_family_view()->get_internal_family_enum() == 0)
         chip().get_internal_family_view()->set_internal_family_enum(family);
+    // The device's own family follows too unless it was given apart.
+    if (host_model().current_device && basic_info().get_family_enum() == 0)
+        basic_info().set_family_enum(family);
     return *this;
 }
 
@@ -246,6 +250,20 @@ DESIGN_BUILDER &DESIGN_BUILDER::die_location(
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::die_block(uint32_t global_id, DEV_ELEMENT_ENUM element)
+{
+    DEV_DIE_INFO *die = device().get_die_info();
+    (die ? *die : die_info(true)).add_element_instance(element, global_id);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::die_internal_index(uint32_t global_id, int index)
+{
+    DEV_DIE_INFO *die = device().get_die_info();
+    (die ? *die : die_info(true)).set_internal_index_of_global_id(global_id, index);
+    return *this;
+}
+
 static DMSK_PLACE_INFO &dmsk_place_info(DESIGN_BUILDER &design, const char *what)
 {
     DEV_DIE_INFO *die = design.device().get_die_info();
@@ -284,6 +302,17 @@ DESIGN_BUILDER &DESIGN_BUILDER::route_graph_global_id(int graph_type, int index,
     die_info(true).dynamic_cast_to_DMSK_DIE_INFO()->get_route_info()->set_global_id(
         graph_type, index, global_id);
     return *this;
+}
+
+DEV_IO_STANDARD_DESC &DESIGN_BUILDER::default_io_standard(DEV_IO_STANDARD_ENUM io_standard)
+{
+    return pad_info().edit_default_io_standard_desc(io_standard);
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::oct_kind(int oct, bool series, bool parallel)
+{
+    utility_count(CUT_ATOM_IO::series_oct_count_name(oct), series ? 1 : 0);
+    return utility_count(CUT_ATOM_IO::parallel_oct_count_name(oct), parallel ? 1 : 0);
 }
 
 DEV_PAD &DESIGN_BUILDER::pad(uint32_t global_id)
@@ -450,6 +479,42 @@ CDB_RE_NODE &DESIGN_BUILDER::re_node(uint32_t global_id, int index, int re_type)
     return *node;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::routing_element(uint32_t atom_id, uint32_t global_id)
+{
+    CDB_RE_NODE *node = chip().get_re_netlist()->find_node(global_id);
+    if (!node)
+        throw DESIGN_BUILDER_ERROR("routing element of atom " + std::to_string(atom_id) +
+                                   " is the unknown routing node " + std::to_string(global_id));
+    find_atom(atom_id).set_routing_element(node);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::re_input(uint32_t global_id, int port, uint32_t driver_global_id)
+{
+    CDB_RE_NETLIST *netlist = chip().get_re_netlist();
+    CDB_RE_NODE *node = netlist->find_node(global_id);
+    CDB_RE_NODE *driver = driver_global_id == CDB_UNPLACED_LOCATION
+                              ? nullptr
+                              : netlist->find_node(driver_global_id);
+    if (!node || (driver_global_id != CDB_UNPLACED_LOCATION && !driver))
+        throw DESIGN_BUILDER_ERROR("routing input between unknown routing nodes " +
+                                   std::to_string(driver_global_id) + " and " +
+                                   std::to_string(global_id));
+    node->add_iterm(port)->set_source(driver);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::re_oterm(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index,
+                                         uint32_t global_id)
+{
+    CDB_RE_NODE *node = chip().get_re_netlist()->find_node(global_id);
+    if (!node)
+        throw DESIGN_BUILDER_ERROR("routing output term of unknown routing node " +
+                                   std::to_string(global_id));
+    output(id, port, index).set_equivalent_re_oterm(node);
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::re_source(uint32_t global_id, uint32_t driver_global_id)
 {
     CDB_RE_NETLIST *netlist = chip().get_re_netlist();
@@ -460,6 +525,39 @@ DESIGN_BUILDER &DESIGN_BUILDER::re_source(uint32_t global_id, uint32_t driver_gl
                                    std::to_string(driver_global_id) + " and " +
                                    std::to_string(global_id));
     node->set_source(driver);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::equivalent_re_iterm(uint32_t atom_id, DB_INPUT_PORT_TYPE port,
+                                                    int index, uint32_t global_id, int re_port)
+{
+    CDB_RE_NODE *node = chip().get_re_netlist()->find_node(global_id);
+    CDB_RE_OBJECT *re_iterm = node ? node->get_input_term_by_type(re_port) : nullptr;
+    if (!re_iterm)
+        throw DESIGN_BUILDER_ERROR("routing input " + std::to_string(re_port) +
+                                   " of routing node " + std::to_string(global_id) +
+                                   " does not exist");
+    input(atom_id, port, index).set_equivalent_re_iterm(re_iterm);
+    return *this;
+}
+
+static CDB_RE_NODE &existing_re_node(DESIGN_BUILDER &design, uint32_t global_id)
+{
+    CDB_RE_NODE *node = design.chip().get_re_netlist()->find_node(global_id);
+    if (!node)
+        throw DESIGN_BUILDER_ERROR("unknown routing node " + std::to_string(global_id));
+    return *node;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::re_route_source(uint32_t global_id, bool value)
+{
+    existing_re_node(*this, global_id).set_route_source(value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::re_pass_through(uint32_t global_id, bool value)
+{
+    existing_re_node(*this, global_id).set_pass_through(value);
     return *this;
 }
 
@@ -519,6 +617,26 @@ DESIGN_BUILDER &DESIGN_BUILDER::acf_enum_text(ACF_ENUM_VALUE_ENUM value, const s
 DESIGN_BUILDER &DESIGN_BUILDER::programming_mode_text(int mode, const std::string &text)
 {
     return enum_text(CUT_PROGRAMMING_MODE_DOMAIN, mode, text);
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::location_assignment(const std::string &instance_name,
+                                                    const std::string &location)
+{
+    HDB_NAME_MGR::intern(instance_name)
+        ->set_option(HDB_LOCATION_OPTION::VARIABLE,
+                     std::make_unique<HDB_LOCATION_OPTION>(location));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::int_assignment(const std::string &instance_name,
+                                               ACF_VARIABLE_TYPE_ENUM variable, int value,
+                                               bool no_action_point)
+{
+    auto option = std::make_unique<HDB_INT_OPTION>(value);
+    if (no_action_point)
+        option->get_assignment()->set_flag(9);
+    HDB_NAME_MGR::intern(instance_name)->set_option(variable, std::move(option));
+    return *this;
 }
 
 DESIGN_BUILDER &DESIGN_BUILDER::migration_target(const std::string &device_name)
@@ -672,4 +790,81 @@ DESIGN_BUILDER &DESIGN_BUILDER::report_utility_table(
 {
     model().report_utility_tables[call] = HOST_CANNED_TABLE{name, rows};
     return *this;
+}
+
+// ---- delay chains and timing ---------------------------------------------------
+
+DESIGN_BUILDER &DESIGN_BUILDER::delay_chain(uint32_t id, DB_DELAY_CHAIN_TYPE kind, int count)
+{
+    model().delay_chains.chain_counts[{find_atom(id).get_id(), kind}] = count;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::delay_chain_setting(uint32_t id, DB_DELAY_CHAIN_TYPE kind,
+                                                    int chain_index, int setting,
+                                                    DB_OUTPUT_PORT_TYPE port, int port_index)
+{
+    if (port != -1)
+        output(id, port, port_index);
+    else
+        port_index = 0;
+    model().delay_chains.settings[{find_atom(id).get_id(), kind, port, port_index, chain_index}] =
+        setting;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::delay_chain_attribute(uint32_t id, int attribute, int value,
+                                                      const std::string &text)
+{
+    model().delay_chains.attributes[{find_atom(id).get_id(), attribute}] =
+        HOST_DELAY_CHAIN_ATTRIBUTE{value, text};
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::delay_model_flag(uint32_t id, bool value)
+{
+    const uint32_t atom_id = find_atom(id).get_id();
+    if (value)
+        model().delay_chains.delay_model_flags.insert(atom_id);
+    else
+        model().delay_chains.delay_model_flags.erase(atom_id);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::delay_chain_dtm_enum(int attribute, int dtm_enum)
+{
+    model().delay_chains.dtm_enums[attribute] = dtm_enum;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::max_pad_to_core_delay_chains(DEV_FAMILY_ENUM family, int count)
+{
+    model().delay_chains.max_pad_to_core_chains[family] = count;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::input_delay_chain(uint32_t id, DB_INPUT_PORT_TYPE port, int index,
+                                                  DB_DELAY_CHAIN_TYPE kind, int chain_index,
+                                                  int setting)
+{
+    input(id, port, index);
+    model().delay_chains.iterm_chains[{id, port, index, kind}] =
+        HOST_ITERM_DELAY_CHAIN{chain_index, setting};
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::timing_manager(uint32_t id, int timing_model,
+                                               int device_timing_model)
+{
+    std::map<uint32_t, TAPI_MANAGER> &managers = model().timing.timing_managers;
+    managers.erase(find_atom(id).get_id());
+    managers.emplace(id, TAPI_MANAGER(timing_model, device_timing_model));
+    return *this;
+}
+
+DTM_NODE &DESIGN_BUILDER::dtm_root() { return model().timing.device_root; }
+
+DTM_NODE &DESIGN_BUILDER::dtm_model_root(int timing_model, int device_timing_model)
+{
+    return model().timing.model_roots[{timing_model, device_timing_model}];
 }

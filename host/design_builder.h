@@ -75,6 +75,12 @@ public:
     DEV_DIE_INFO &die_info(bool dmsk = true);
     DEV_PAD_INFO &pad_info() const { return *device().edit_pad_info(); }
     DEV_PKG_INFO &pkg_info() const { return *device().edit_pkg_info(); }
+    // The device's default descriptor of an I/O standard (listed on first
+    // call); a pad's own descriptors come from DEV_PAD::edit_io_standard_desc.
+    DEV_IO_STANDARD_DESC &default_io_standard(DEV_IO_STANDARD_ENUM io_standard);
+    // Whether the I/O utility takes a termination value for a series or a
+    // parallel one.
+    DESIGN_BUILDER &oct_kind(int oct, bool series, bool parallel);
     // The die-database view's clock-region information, made on first call
     // (with the die when there is none; a die without that view is misuse).
     DMSK_CLOCK_REGION_INFO &clock_region_info();
@@ -82,6 +88,10 @@ public:
     // The items of a die location (a location index or global id), on the die made as above.
     DESIGN_BUILDER &die_location(uint32_t location,
                                  std::initializer_list<std::pair<DEV_LOCATION_ENUM, int>> items);
+    // The die block at the global id is an instance of the element (on the die made as above).
+    DESIGN_BUILDER &die_block(uint32_t global_id, DEV_ELEMENT_ENUM element);
+    // The clock's internal index of a global id (on the die made as above).
+    DESIGN_BUILDER &die_internal_index(uint32_t global_id, int index);
     // A place block of the die-database view (made with the die when there is
     // none); a global id takes one block.
     DMSK_PLACE_BLOCK &place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x, int y);
@@ -119,6 +129,29 @@ public:
     DESIGN_BUILDER &fact(uint32_t id, const std::string &name, int64_t value);
     // Names the atom's preferred output term, made when absent.
     DESIGN_BUILDER &preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
+    // ---- delay chains and timing (host/dtm.h) ----
+    // The pin has count delay chains of the kind.
+    DESIGN_BUILDER &delay_chain(uint32_t id, DB_DELAY_CHAIN_TYPE kind, int count);
+    // The setting of chain chain_index of the kind, on the atom's output term
+    // (port, port_index), or on no term when port is -1.
+    DESIGN_BUILDER &delay_chain_setting(uint32_t id, DB_DELAY_CHAIN_TYPE kind, int chain_index,
+                                        int setting, DB_OUTPUT_PORT_TYPE port = -1,
+                                        int port_index = 0);
+    // A delay-chain attribute of the pin: value and text (empty: the value in decimal).
+    DESIGN_BUILDER &delay_chain_attribute(uint32_t id, int attribute, int value,
+                                          const std::string &text = std::string());
+    DESIGN_BUILDER &delay_model_flag(uint32_t id, bool value = true);
+    DESIGN_BUILDER &delay_chain_dtm_enum(int attribute, int dtm_enum);
+    DESIGN_BUILDER &max_pad_to_core_delay_chains(DEV_FAMILY_ENUM family, int count);
+    // The input term (port, index) of the atom uses chain chain_index of the
+    // kind with that setting; the term is made when absent.
+    DESIGN_BUILDER &input_delay_chain(uint32_t id, DB_INPUT_PORT_TYPE port, int index,
+                                      DB_DELAY_CHAIN_TYPE kind, int chain_index, int setting);
+    DESIGN_BUILDER &timing_manager(uint32_t id, int timing_model, int device_timing_model);
+    // The device's timing root, and that of a timing model (made when absent).
+    DTM_NODE &dtm_root();
+    DTM_NODE &dtm_model_root(int timing_model, int device_timing_model);
+
     // ---- routing ----
     DESIGN_BUILDER &route_node(uint32_t global_id, int index);
     // A routing node of a routing kind, for further settings (location data).
@@ -126,10 +159,27 @@ public:
     CDB_PWR_TILE_SETTING_INFO &pwr_tile_settings() { return chip().edit_pwr_tile_setting_info(); }
     // The node of the first global id is driven by that of the second; both must exist.
     DESIGN_BUILDER &re_source(uint32_t global_id, uint32_t driver_global_id);
+    // The atom's output term (made when absent) has the routing node of the
+    // global id (which must exist) as its equivalent routing output term.
+    DESIGN_BUILDER &re_oterm(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index,
+                             uint32_t global_id);
     // A routing network of the chip entry by name: "blc", "crf" or "fcd".
     ZGL::FOREST<int, int> &re_network(const std::string &name);
     // Marks the chip as routed even without routing nodes.
     DESIGN_BUILDER &routed(bool value = true);
+    // Links the atom to the routing node of the global id (which must exist).
+    DESIGN_BUILDER &routing_element(uint32_t atom_id, uint32_t global_id);
+    // A new input term of the port on the routing node of the global id,
+    // driven by the node of driver_global_id, or unconnected when that is
+    // CDB_UNPLACED_LOCATION (all ones).
+    DESIGN_BUILDER &re_input(uint32_t global_id, int port, uint32_t driver_global_id);
+    // The atom's input term (port, index; made when absent) corresponds to
+    // the input term of re_port on the routing node of the global id.
+    DESIGN_BUILDER &equivalent_re_iterm(uint32_t atom_id, DB_INPUT_PORT_TYPE port, int index,
+                                        uint32_t global_id, int re_port);
+    // Routes start at the routing node of the global id.
+    DESIGN_BUILDER &re_route_source(uint32_t global_id, bool value = true);
+    DESIGN_BUILDER &re_pass_through(uint32_t global_id, bool value = true);
 
     // ---- device options, assignment catalogue and migration ----
     // The chip's option section of that name: the chip entry's section and
@@ -143,6 +193,14 @@ public:
     // The user-interface text of an enumerated assignment value.
     DESIGN_BUILDER &acf_enum_text(ACF_ENUM_VALUE_ENUM value, const std::string &text);
     DESIGN_BUILDER &programming_mode_text(int mode, const std::string &text);
+    // A location assignment on an instance name.
+    DESIGN_BUILDER &location_assignment(const std::string &instance_name,
+                                        const std::string &location);
+    // An integer assignment on an instance name; no_action_point sets the
+    // assignment's flag 9.
+    DESIGN_BUILDER &int_assignment(const std::string &instance_name,
+                                   ACF_VARIABLE_TYPE_ENUM variable, int value,
+                                   bool no_action_point = false);
     // A migration target device of the chip entry.
     DESIGN_BUILDER &migration_target(const std::string &device_name);
     // The known part's migration status against exactly that list of targets.

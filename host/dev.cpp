@@ -256,6 +256,7 @@ bool DEV_DIE_INFO::get_location_item(uint32_t location, DEV_LOCATION &out) const
 void DEV_DIE_INFO::add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id)
 {
     m_element_gids[element].push_back(global_id);
+    note_block_element(element, global_id);
 }
 
 void DEV_DIE_INFO::set_global_id_enabled(uint32_t global_id, bool enabled)

@@ -19,6 +19,9 @@ typedef int DEV_ELEMENT_ENUM;
 typedef int DEV_LOCATION_ENUM;
 typedef int DEV_BASIC_INFO_BOOL_DATA_ENUM;
 typedef int DEV_DIE_INFO_TYPE_ENUM;
+typedef int DEV_IO_STANDARD_ENUM;
+typedef int DEV_VOLTAGE_ENUM;
+typedef int DEV_CURRENT_STRENGTH_ENUM;
 
 constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
 constexpr uint32_t DEV_ILLEGAL_PIN_ID = 0xFFFFFFFFu;
@@ -224,7 +227,23 @@ public:
     // An item of the location of a location index or global id; -1 when absent.
     int get_location_index_item(uint32_t location, DEV_LOCATION_ENUM item) const;
     bool get_location_item(uint32_t location, DEV_LOCATION &out) const;
+    // The name text of a location index (host/cut_atom_io_pins.cpp): its
+    // items as "<item>=<value>" joined by ","; empty when the die does not
+    // know the location. get_location_debug_text parses such a text back
+    // into the location's items (the same items for both values of
+    // coordinates, the coordinate columns passing true and the debug column
+    // false); false, with the location left empty, for a text that is not
+    // a location name.
+    std::string get_location_gid(uint32_t location) const;
+    bool get_location_debug_text(const std::string &name, DEV_LOCATION &out,
+                                 bool coordinates) const;
     bool is_global_id_enabled(uint32_t global_id) const { return m_disabled.count(global_id) == 0; }
+    // The element description of the die block at a global id: that of the
+    // first element the block was added as an instance of; null when none
+    // (host/dev_die_clock_items.cpp).
+    const DEV_ELEMENT_DESC *get_element_desc(uint32_t global_id) const;
+    // The clock's internal index of a global id; -1 when the die gives none.
+    int get_internal_index_of_global_id(uint32_t global_id) const;
 
     // Host side.
     void set_loaded(DEV_DIE_INFO_TYPE_ENUM type, bool loaded);
@@ -235,6 +254,7 @@ public:
     void add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id);
     void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations[location] = items; }
     void set_global_id_enabled(uint32_t global_id, bool enabled);
+    void set_internal_index_of_global_id(uint32_t global_id, int index);
     // Read-only views for dumps.
     int get_load_fails() const { return m_load_fails; }
     int get_unload_fails() const { return m_unload_fails; }
@@ -254,6 +274,13 @@ private:
     std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> m_element_gids;
     std::map<uint32_t, DEV_LOCATION> m_locations;
     std::set<uint32_t> m_disabled;
+    // Element descriptions of the die blocks, one per element kind, and the
+    // element of each block's global id.
+    std::map<DEV_ELEMENT_ENUM, std::unique_ptr<DEV_ELEMENT_DESC>> m_block_element_descs;
+    std::map<uint32_t, DEV_ELEMENT_ENUM> m_block_elements;
+    std::map<uint32_t, int> m_internal_indexes;
+    // Records the block's element (host/dev_die_clock_items.cpp).
+    void note_block_element(DEV_ELEMENT_ENUM element, uint32_t global_id);
 };
 
 struct DMSK_POINT
@@ -425,14 +452,76 @@ private:
 
 // ---- pads and packages --------------------------------------------------------
 
+// What one I/O standard is on a pad or on the device: integers (0 the VCCIO
+// voltage, 23 the default load in pF), tables, and the real VCC and GND
+// currents (mA) of each current strength it offers.
+class DEV_IO_STANDARD_DESC : public DEV_DATA_RECORD
+{
+public:
+    explicit DEV_IO_STANDARD_DESC(DEV_IO_STANDARD_ENUM io_standard) : m_io_standard(io_standard) {}
+    DEV_IO_STANDARD_ENUM get_io_standard_enum() const { return m_io_standard; }
+    // Integer 0; 0 when not given.
+    DEV_VOLTAGE_ENUM get_voltage_enum() const { return get_int_data(0); }
+    bool is_valid_current_enum(DEV_CURRENT_STRENGTH_ENUM strength) const
+    {
+        return m_currents.count(strength) != 0;
+    }
+    // 0 for a strength the standard does not offer.
+    int get_real_vcc_current(DEV_CURRENT_STRENGTH_ENUM strength) const
+    {
+        auto it = m_currents.find(strength);
+        return it == m_currents.end() ? 0 : it->second.first;
+    }
+    int get_real_gnd_current(DEV_CURRENT_STRENGTH_ENUM strength) const
+    {
+        auto it = m_currents.find(strength);
+        return it == m_currents.end() ? 0 : it->second.second;
+    }
+
+    // Host side.
+    void set_real_currents(DEV_CURRENT_STRENGTH_ENUM strength, int vcc_current, int gnd_current)
+    {
+        m_currents[strength] = std::make_pair(vcc_current, gnd_current);
+    }
+    const std::map<DEV_CURRENT_STRENGTH_ENUM, std::pair<int, int>> &get_real_currents() const
+    {
+        return m_currents;
+    }
+
+private:
+    DEV_IO_STANDARD_ENUM m_io_standard;
+    std::map<DEV_CURRENT_STRENGTH_ENUM, std::pair<int, int>> m_currents;
+};
+
 class DEV_PAD : public DEV_DATA_RECORD
 {
 public:
     explicit DEV_PAD(uint32_t id) : m_id(id) {}
     uint32_t get_id() const { return m_id; }
+    // The pad's descriptor of the standard, or null.
+    const DEV_IO_STANDARD_DESC *get_io_standard_desc_by_enum(DEV_IO_STANDARD_ENUM io_standard) const
+    {
+        auto it = m_io_standard_descs.find(io_standard);
+        return it == m_io_standard_descs.end() ? nullptr : it->second.get();
+    }
+
+    // Host side: the pad's descriptor of the standard, made when absent.
+    DEV_IO_STANDARD_DESC &edit_io_standard_desc(DEV_IO_STANDARD_ENUM io_standard)
+    {
+        std::unique_ptr<DEV_IO_STANDARD_DESC> &desc = m_io_standard_descs[io_standard];
+        if (!desc)
+            desc = std::make_unique<DEV_IO_STANDARD_DESC>(io_standard);
+        return *desc;
+    }
+    const std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> &
+    get_io_standard_descs() const
+    {
+        return m_io_standard_descs;
+    }
 
 private:
     uint32_t m_id;
+    std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> m_io_standard_descs;
 };
 
 class DEV_PAD_INFO : public DEV_DATA_RECORD
@@ -443,14 +532,45 @@ public:
     // The pad at a die location, or null; all bits set in or out mean none.
     const DEV_PAD *get_pad_by_global_id(uint32_t global_id) const;
     uint32_t get_pad_id_by_global_id(uint32_t global_id) const;
+    // The device's I/O standards and their default descriptors, in the order
+    // they were described; the default descriptor of a standard, or null.
+    const std::vector<const DEV_IO_STANDARD_DESC *> &get_io_standard_descs() const
+    {
+        return m_io_standard_desc_list;
+    }
+    const std::vector<DEV_IO_STANDARD_ENUM> &get_io_standard_enums() const
+    {
+        return m_io_standard_enums;
+    }
+    const DEV_IO_STANDARD_DESC *
+    get_default_desc_for_io_standard(DEV_IO_STANDARD_ENUM io_standard) const
+    {
+        auto it = m_default_descs.find(io_standard);
+        return it == m_default_descs.end() ? nullptr : it->second.get();
+    }
 
     // Host side.
     DEV_PAD *add_pad(uint32_t global_id);
+    // The default descriptor of the standard, made (and listed) when absent.
+    DEV_IO_STANDARD_DESC &edit_default_io_standard_desc(DEV_IO_STANDARD_ENUM io_standard)
+    {
+        std::unique_ptr<DEV_IO_STANDARD_DESC> &desc = m_default_descs[io_standard];
+        if (!desc)
+        {
+            desc = std::make_unique<DEV_IO_STANDARD_DESC>(io_standard);
+            m_io_standard_desc_list.push_back(desc.get());
+            m_io_standard_enums.push_back(io_standard);
+        }
+        return *desc;
+    }
     const std::map<uint32_t, DEV_PAD *> &get_pads_by_global_id() const { return m_by_global_id; }
 
 private:
     std::vector<std::unique_ptr<DEV_PAD>> m_pads;
     std::map<uint32_t, DEV_PAD *> m_by_global_id;
+    std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> m_default_descs;
+    std::vector<const DEV_IO_STANDARD_DESC *> m_io_standard_desc_list;
+    std::vector<DEV_IO_STANDARD_ENUM> m_io_standard_enums;
 };
 
 class DEV_PKG_INFO : public DEV_DATA_RECORD
@@ -517,9 +637,16 @@ private:
     std::unique_ptr<DEV_PKG_INFO> m_pkg_info;
 };
 
+class DTM_NODE;
+
 class DMGR_UTILITY
 {
 public:
     // The design's current device, or null when the design has none.
     static DEV_DEVICE *get_current_device();
+    // The device's timing root (host/dtm.cpp); the flag is not modelled.
+    static const DTM_NODE *retrieve_dtm_root_node(bool flag);
+    // The timing root of a timing model and device timing model; never null.
+    static const DTM_NODE *retrieve_dtm_root_node_for_model(int timing_model,
+                                                            int device_timing_model);
 };

@@ -33,6 +33,11 @@ const HDB_INT_OPTION *HDB_INT_OPTION::get_int_option(const HDB_OPTION_INTERFACE 
     return typed_option<HDB_INT_OPTION>(options, variable);
 }
 
+const HDB_LOCATION_OPTION *HDB_LOCATION_OPTION::get_option(const HDB_OPTION_INTERFACE *name)
+{
+    return typed_option<HDB_LOCATION_OPTION>(name, VARIABLE);
+}
+
 const HDB_ENUM_OPTION *HDB_ENUM_OPTION::get_enum_option(const HDB_OPTION_INTERFACE *options,
                                                         ACF_VARIABLE_TYPE_ENUM variable)
 {

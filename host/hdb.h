@@ -33,6 +33,7 @@ public:
     virtual ~HDB_OPTION() = default;
     const std::string &get_value_str() const { return m_value_text; }
     HDB_ASSIGNMENT *get_assignment() { return &m_assignment; }
+    const HDB_ASSIGNMENT *get_assignment() const { return &m_assignment; }
 
 private:
     std::string m_value_text;
@@ -102,6 +103,17 @@ public:
     const std::string &get_value() const { return get_value_str(); }
     static const HDB_STRING_OPTION *get_string_option(const HDB_OPTION_INTERFACE *options,
                                                       ACF_VARIABLE_TYPE_ENUM variable);
+};
+
+// A location assignment (the text of the location), held by an instance
+// name under the reserved key VARIABLE of its options.
+class HDB_LOCATION_OPTION : public HDB_OPTION
+{
+public:
+    static constexpr ACF_VARIABLE_TYPE_ENUM VARIABLE = -1;
+    explicit HDB_LOCATION_OPTION(std::string location) : HDB_OPTION(std::move(location)) {}
+    // The name's location assignment, or null (also for no name).
+    static const HDB_LOCATION_OPTION *get_option(const HDB_OPTION_INTERFACE *name);
 };
 
 enum HDB_HPATH_FORMAT_TYPE

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/cfg.h"
+#include "host/cut_ram_util.h"
+#include "host/hdb_synonyms.h"
 #include "host/host_model.h"
 #include "host/rdb.h"
 
@@ -29,6 +31,8 @@ private:
     void write_facade();
     void write_families_and_parts();
     void write_record(const std::string &prefix, const DEV_DATA_RECORD &record);
+    void write_options(const std::string &prefix, const HDB_OPTION_INTERFACE &options);
+    void write_ram(uint32_t id, const HOST_RAM_ATOM &ram);
     void write_device(const DEV_DEVICE &device);
     void write_die(const DEV_DIE_INFO &die);
     void write_chip();
@@ -135,6 +139,13 @@ static const char *attribute_kind_name(int kind)
     return kind >= 0 && kind < HOST_ATTR_KIND_COUNT ? s_names[kind] : "?";
 }
 
+// An interned name by id, quoted; "none" for an id no name has.
+static std::string name_text(uint32_t id)
+{
+    const HDB_INSTANCE_NAME *name = HDB_NAME_MGR::get_iname(id);
+    return name ? quote(name->get_short_hpath()) : std::string("none");
+}
+
 static std::string term_key(int port, int index)
 {
     return num(port) + "/" + num(index);
@@ -184,6 +195,24 @@ void DUMP_WRITER::write_facade()
     line("facade hsadder_default " + num(facade.get_default_hsadder_setting()));
     for (const auto &setting : facade.get_hsadder_settings())
         line("facade hsadder " + quote(setting.first) + " " + num(setting.second));
+    if (const HDB_CMP_ACTION_PT_INSTANCE *instance = facade.get_cap_instance())
+        write_options("facade cap_option", *instance);
+}
+
+void DUMP_WRITER::write_options(const std::string &prefix, const HDB_OPTION_INTERFACE &options)
+{
+    for (const auto &entry : options.get_options())
+    {
+        const HDB_OPTION *option = entry.second.get();
+        std::string kind = "text";
+        if (auto *bool_option = dynamic_cast<const HDB_BOOL_OPTION *>(option))
+            kind = "bool " + flag(bool_option->get_value());
+        else if (auto *int_option = dynamic_cast<const HDB_INT_OPTION *>(option))
+            kind = "int " + num(int_option->get_value());
+        else if (auto *enum_option = dynamic_cast<const HDB_ENUM_OPTION *>(option))
+            kind = "enum " + num(enum_option->get_value());
+        line(prefix + " " + num(entry.first) + " " + kind + " " + quote(option->get_value_str()));
+    }
 }
 
 void DUMP_WRITER::write_families_and_parts()
@@ -204,7 +233,13 @@ void DUMP_WRITER::write_families_and_parts()
         line(prefix + " number " + num(part.part) + " name " + quote(part.name) + " family " +
              num(part.family) + " traits " + list(part.traits));
         write_record(prefix, part);
+        for (const auto &status : part.migration_status)
+            line(prefix + " migration_status " + list(status.first) + " " + num(status.second));
     }
+    for (const auto &entry : model.acf_variable_families)
+        line("acf_variable " + num(entry.first) + " families " + list(entry.second));
+    for (const auto &entry : model.variable_user_names)
+        line("variable_user_name " + num(entry.first) + " " + quote(entry.second));
     for (const auto &entry : model.enum_texts)
         line("enum_text " + quote(entry.first.first) + " " + num(entry.first.second) + " " +
              quote(entry.second));
@@ -318,6 +353,20 @@ void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
     }
     for (uint32_t global_id : die.get_disabled_global_ids())
         line("device die disabled_gid " + num(global_id));
+    if (dmsk)
+    {
+        const DMSK_PLACE_INFO &place = *dmsk->get_place_info();
+        for (const auto &entry : place.get_place_blocks())
+            line("device die place_block " + num(entry.first) + " element " +
+                 num(entry.second->get_element_enum()) + " x " + num(entry.second->get_x()) +
+                 " y " + num(entry.second->get_y()) + " phys_impl " +
+                 num(entry.second->get_block_type()->get_phys_impl_enum()));
+        for (const auto &entry : place.get_places())
+            line("device die places " + num(entry.first) + " " + list(entry.second));
+        const DMSK_BACK_BIAS_REGION_INFO &bias = *place.get_back_bias_region_info();
+        line("device die back_bias max_tile_id " + num(bias.get_max_tile_id()) + " stride " +
+             num(bias.get_tile_map_stride()) + " tile_map " + list(bias.get_tile_map()));
+    }
     const DMSK_CLOCK_REGION_INFO *regions =
         dmsk ? dmsk->get_place_info()->get_clock_region_info() : nullptr;
     if (!regions)
@@ -346,8 +395,22 @@ void DUMP_WRITER::write_chip()
     CDB_CHIP_DB_ENTRY &chip = *model.chip;
     line("chip device_name " + quote(chip.get_device_name()) + " routed " + flag(chip.is_routed()) +
          " internal_family " + num(chip.get_internal_family_view()->get_internal_family_enum()));
-    if (chip.get_chip())
-        line("chip section " + quote(chip.get_chip()->get_name()));
+    if (const HDB_SECTION *section = chip.get_chip())
+    {
+        line("chip section " + quote(section->get_name()));
+        write_options("chip section option", *section);
+        if (const HDB_SECTION *sub = section->find_section(21))
+        {
+            line("chip section subsection 21 " + quote(sub->get_name()));
+            write_options("chip section subsection 21 option", *sub);
+        }
+    }
+    for (const std::string &target : chip.get_dev_mig_targeted_device())
+        line("chip migration_target " + quote(target));
+    const CDB_PWR_TILE_SETTING_INFO &tiles = *chip.get_pwr_tile_setting_info();
+    line("chip power_tiles uniform " +
+         (tiles.has_uniform_setting() ? num(tiles.get_uniform_setting()) : std::string("none")) +
+         " settings " + list(tiles.get_tile_settings()) + " used " + list(tiles.get_tiles_used()));
     for (const auto &entry : chip.get_switches())
         line("chip switch " + quote(entry.first) + " " + flag(entry.second));
     for (const auto &entry : chip.get_values())
@@ -364,8 +427,61 @@ void DUMP_WRITER::write_chip()
     int position = 0;
     for (auto it = chip.get_re_netlist()->begin_node(); it != chip.get_re_netlist()->end_node();
          ++it)
-        line("route_node " + num(position++) + " global_id " + num((*it)->get_global_id()) +
-             " index " + num((*it)->get_index()));
+    {
+        const CDB_RE_NODE &node = **it;
+        const std::string prefix = "route_node " + num(position++);
+        line(prefix + " global_id " + num(node.get_global_id()) + " index " +
+             num(node.get_index()) + " re_type " + num(node.get_re_type()));
+        if (const CDB_RE_LOCATION_DATA *data = node.get_location_data())
+        {
+            std::string path = "none";
+            if (const CDB_RE_PHYSICAL_PATH_LOCATION *physical = data->get_physical_path())
+            {
+                path = "[";
+                for (const CDB_RE_PHYSICAL_PATH_SEGMENT &segment : physical->get_segments())
+                    path += (path.size() > 1 ? "," : "") + num(segment.get_layer()) + ":" +
+                            num(segment.get_length());
+                path += "]";
+            }
+            line(prefix + " location_data path " + path);
+        }
+    }
+
+    for (const auto &entry : host_model().ram_atoms)
+        write_ram(entry.first, entry.second);
+}
+
+void DUMP_WRITER::write_ram(uint32_t id, const HOST_RAM_ATOM &ram)
+{
+    const std::string prefix = "ram " + num(id);
+    line(prefix + " block_type " + num(ram.block_type) + " target_block_type " +
+         num(ram.target_block_type) + " content_view " + num(ram.content_view));
+    for (int port = 0; port < 2; ++port)
+    {
+        const HOST_RAM_PORT &ram_port = ram.ports[port];
+        std::vector<int> flags;
+        for (int flag = 0; flag < CDB_RAM_FLAG_COUNT; ++flag)
+            if (ram_port.flags.test(static_cast<size_t>(flag)))
+                flags.push_back(flag);
+        line(prefix + " port " + num(port) + " flags " + list(flags) +
+             " addresses " + num(ram_port.first_address) + " " + num(ram_port.last_address) +
+             " data_width " + num(ram_port.data_width));
+    }
+    std::string content;
+    for (uint32_t bit = 0; bit < ram.content.size(); ++bit)
+        content += ram.content.get(bit) ? '1' : '0';
+    line(prefix + " content " + quote(content));
+    for (const auto &entry : ram.slices)
+    {
+        const CDB_RAM_SLICE_INFO &slice = entry.second;
+        line(prefix + " slice " + term_key(entry.first.first, entry.first.second) + " name " +
+             (slice.get_logical_name() ? quote(slice.get_logical_name()->get_short_hpath())
+                                       : std::string("none")) +
+             " width " + num(slice.get_logical_width()) + " depth " +
+             num(slice.get_logical_depth()) + " addresses " + num(slice.get_first_address()) +
+             " " + num(slice.get_last_address()) + " bit " + num(slice.get_bit_number()) +
+             " init_file " + quote(slice.get_init_file_name()));
+    }
 }
 
 void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
@@ -501,6 +617,33 @@ void DUMP_WRITER::write_services()
         line("utility_count " + quote(entry.first) + " " + num(entry.second));
     for (const std::string &call : model.utility_calls)
         line("utility_call " + quote(call));
+    for (const auto &kind : model.wildcard_conflicts)
+        for (const auto &node : kind.second)
+        {
+            std::string wildcards = "none";
+            if (node.second)
+            {
+                wildcards = "[";
+                for (uint32_t wildcard : *node.second)
+                    wildcards += (wildcards.size() > 1 ? "," : "") +
+                                 name_text(wildcard);
+                wildcards += "]";
+            }
+            line("wildcard_conflict " + num(kind.first) + " " +
+                 name_text(node.first) + " " + wildcards);
+        }
+    for (const auto &entry : model.report_utility_tables)
+    {
+        const std::string prefix = "report_utility_table " + quote(entry.first);
+        line(prefix + " name " + quote(entry.second.name));
+        for (size_t row = 0; row < entry.second.rows.size(); ++row)
+        {
+            std::string cells;
+            for (const std::string &cell : entry.second.rows[row])
+                cells += " " + quote(cell);
+            line(prefix + " row " + num(static_cast<long long>(row)) + cells);
+        }
+    }
 }
 
 static std::string cell_text(const RDB_TABLE_ELEMENT *cell)

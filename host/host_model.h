@@ -17,6 +17,7 @@
 #include "host/cmp_facade.h"
 #include "host/cut_ram_util.h"
 #include "host/dev.h"
+#include "host/dtm.h"
 #include "host/hdb.h"
 #include "host/hdb_synonyms.h"
 #include "host/logdb.h"
@@ -71,6 +72,9 @@ struct HOST_MODEL
     std::map<std::string, HOST_CANNED_TABLE> report_utility_tables;
     HDB_WILDCARD_CONFLICTS_TABLE wildcard_conflicts;
     std::map<ACF_VARIABLE_TYPE_ENUM, std::string> variable_user_names;
+    // Timing roots and managers, and the delay chains of pins and inputs (host/dtm.h).
+    HOST_TIMING_DATA timing;
+    HOST_DELAY_CHAIN_DATA delay_chains;
 };
 
 HOST_MODEL &host_model();

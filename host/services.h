@@ -42,10 +42,15 @@ public:
 
 // ---- signal integrity -----------------------------------------------------
 
+class CDB_ATOM_NODE;
+
 class SIN_VALUE_UTILS
 {
 public:
     static bool is_advanced_io_analysis_enabled(int access_method, bool a, bool b, int family);
+    // The pin's output load in pF (host/cut_atom_io_pins.cpp): its fact
+    // "io_output_load"; -1 when not given or for no pin.
+    static int get_io_output_load(const CDB_ATOM_NODE *pin);
 };
 
 // ---- enumeration texts --------------------------------------------------------
@@ -53,6 +58,10 @@ public:
 // The user text of a value of a named atom enumeration type (for example
 // "CDB_PLL_TYPE_ENUM"); the value's number as text when the design gives none.
 std::string astr_get_user_string(const char *enum_type, int value);
+// The user text of a value of an atom's enumerated attribute: the design's
+// text for domain "cga_enum.<attribute>" (host/cut_atom_io_connectivity.cpp);
+// false, leaving text alone, when the design gives none.
+bool astr_get_enum_data_user_string(int attribute, int value, std::string &text);
 // The user and debug texts of a device enumeration (domain "voltage",
 // "io_standard", "part", ...), with the same fallback.
 std::string dstr_get_user_string(const char *domain, int value);

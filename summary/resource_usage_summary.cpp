@@ -702,9 +702,7 @@ void RPT_RESOURCE_SUMMARY_BUILDER::add_transceiver_rows()
     add_element_row(1743);
     add_counter_row("HSSI CDR PLL", 1838);
     add_counter_row("HSSI ATX PLL", 812);
-    // A second row labelled "HSSI ATX PLL" could not be told apart from the
-    // first; this counter takes the device's own name of its element.
-    add_element_row(1840);
+    add_counter_row("HSSI ATX PLL", 1840);
 }
 
 // CMU and ATX PLLs of the die (by the physical implementation of each

@@ -23,7 +23,10 @@
 #include <sys/stat.h>
 
 #include "host/design_builder.h"
+#include "host/acf.h"
+#include "host/cut_ram_util.h"
 #include "host/fio.h"
+#include "host/ztk_report_utility.h"
 
 using JSON = nlohmann::json;
 
@@ -230,6 +233,38 @@ struct ATTRIBUTE_SPEC
     HOST_ATTR_VALUE value;
 };
 
+struct RAM_SLICE_SPEC
+{
+    int port = 0;
+    int index = 0;
+    const std::string *logical_name = nullptr;
+    uint32_t logical_width = 0;
+    uint32_t logical_depth = 0;
+    uint32_t first_address = 0;
+    uint32_t last_address = 0;
+    uint32_t bit_number = 0;
+    const std::string *init_file = nullptr;
+};
+
+// The RAM facts of an atom, when it gives them.
+struct RAM_SPEC
+{
+    bool present = false;
+    HOST_RAM_PORT ports[2];
+    int block_type = 0;
+    int target_block_type = 0;
+    int content_view = CDB_RAM_PORT_A;
+    const std::string *content = nullptr;
+    std::vector<RAM_SLICE_SPEC> slices;
+
+    void clear()
+    {
+        if (!present)
+            return;
+        *this = RAM_SPEC();
+    }
+};
+
 // One atom as read, checked in full before anything of it is built. Texts
 // point into the atom's JSON element, which outlives the build.
 struct ATOM_SPEC
@@ -249,6 +284,7 @@ struct ATOM_SPEC
     std::vector<std::pair<const std::string *, int64_t>> facts;
     std::vector<INPUT_SPEC> inputs;
     std::vector<OUTPUT_SPEC> outputs;
+    RAM_SPEC ram;
 
     // Keeps the lists' storage for the next atom.
     void clear()
@@ -268,6 +304,7 @@ struct ATOM_SPEC
         facts.clear();
         inputs.clear();
         outputs.clear();
+        ram.clear();
     }
 };
 
@@ -411,12 +448,19 @@ private:
     void read_pads(const JSON &value, const JSON_PATH &path);
     void read_package(const JSON &value, const JSON_PATH &path);
     void read_chip(const JSON &value, const JSON_PATH &path);
+    void read_chip_section(const JSON &value, const JSON_PATH &path);
+    std::vector<std::pair<int, bool>> bool_options_of(const JSON &value,
+                                                      const JSON_PATH &path) const;
     void read_routing(const JSON &value, const JSON_PATH &path);
     void read_config(const JSON &value, const JSON_PATH &path);
     void read_utility_counts(const JSON &value, const JSON_PATH &path);
     void read_log(const JSON &value, const JSON_PATH &path);
     void read_idb(const JSON &value, const JSON_PATH &path);
     void read_enum_texts(const JSON &value, const JSON_PATH &path);
+    void read_acf_variables(const JSON &value, const JSON_PATH &path);
+    void read_wildcard_conflicts(const JSON &value, const JSON_PATH &path);
+    void read_variable_user_names(const JSON &value, const JSON_PATH &path);
+    void read_report_utility_tables(const JSON &value, const JSON_PATH &path);
     void read_services(const JSON &value, const JSON_PATH &path);
     void read_report(const JSON &value, const JSON_PATH &path);
 
@@ -431,6 +475,8 @@ private:
     void parse_attributes(const JSON &value, const JSON_PATH &path);
     void parse_inputs(const JSON &value, const JSON_PATH &path);
     void parse_outputs(const JSON &value, const JSON_PATH &path);
+    void parse_ram(const JSON &value, const JSON_PATH &path);
+    void parse_ram_slices(const JSON &value, const JSON_PATH &path);
     void build_atom();
     TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
     void apply_connection(const CONNECTION_SPEC &connection);
@@ -451,6 +497,8 @@ private:
     std::vector<CONNECTION_SPEC> m_pending_connections;
     std::vector<DIE_LOCATION_SPEC> m_die_locations;
     std::vector<std::pair<int, int>> m_die_location_items;
+    std::vector<std::pair<int, int>> m_route_segments;
+    std::set<std::pair<std::string, int>> m_enum_text_keys;
     ATOM_SPEC m_atom;
 };
 
@@ -912,7 +960,8 @@ void DESIGN_READER::read_document(const JSON &root)
     check_members(object, m_root,
                   {"format", "revision", "compilation", "families", "parts", "device", "chip",
                    "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
-                   "services", "report", "utility_counts"});
+                   "services", "report", "utility_counts", "acf_variables", "wildcard_conflicts",
+                   "variable_user_names", "report_utility_tables"});
     on_format(need(object, m_root, "format"));
     if (const JSON *atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -951,6 +1000,14 @@ void DESIGN_READER::read_document(const JSON &root)
         read_log(*value, JSON_PATH(m_root, "log"));
     if (const JSON *value = find(object, "enum_texts"))
         read_enum_texts(*value, JSON_PATH(m_root, "enum_texts"));
+    if (const JSON *value = find(object, "acf_variables"))
+        read_acf_variables(*value, JSON_PATH(m_root, "acf_variables"));
+    if (const JSON *value = find(object, "wildcard_conflicts"))
+        read_wildcard_conflicts(*value, JSON_PATH(m_root, "wildcard_conflicts"));
+    if (const JSON *value = find(object, "variable_user_names"))
+        read_variable_user_names(*value, JSON_PATH(m_root, "variable_user_names"));
+    if (const JSON *value = find(object, "report_utility_tables"))
+        read_report_utility_tables(*value, JSON_PATH(m_root, "report_utility_tables"));
     if (const JSON *value = find(object, "services"))
         read_services(*value, JSON_PATH(m_root, "services"));
     if (const JSON *value = find(object, "report"))
@@ -970,7 +1027,7 @@ void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path, b
     check_members(object, path,
                   {"preplace_only", "fit_result_reused", "pin_file_disabled", "action_point",
                    "cap_instance", "chip_entry", "report", "hsadder", "hsadder_default",
-                   "base_family", "internal_family"});
+                   "base_family", "internal_family", "cap_options"});
     auto family = [&](const char *name)
     {
         std::optional<int> number;
@@ -1009,6 +1066,29 @@ void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path, b
     int hsadder_default = 0;
     if (const JSON *member = find(object, "hsadder_default"))
         hsadder_default = int_of<int>(*member, JSON_PATH(path, "hsadder_default"));
+    // Enumerated options of the compile-action instance.
+    std::vector<std::pair<int, int>> cap_options;
+    if (const JSON *member = find(object, "cap_options"))
+    {
+        const JSON_PATH options_path(path, "cap_options");
+        if (!cap_instance)
+            fail(options_path, "options need the compile-action instance (cap_instance)");
+        const JSON::array_t &entries = array_of(*member, options_path);
+        std::set<int> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(options_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"variable", "value"});
+            const JSON_PATH variable_path(entry_path, "variable");
+            const int variable = int_of<int>(need(entry, entry_path, "variable"), variable_path);
+            if (!seen.insert(variable).second)
+                fail(variable_path, "duplicate option variable " + std::to_string(variable));
+            cap_options.emplace_back(
+                variable,
+                int_of<int>(need(entry, entry_path, "value"), JSON_PATH(entry_path, "value")));
+        }
+    }
 
     m_builder.preplace_only(preplace_only)
         .fit_result_reused(fit_result_reused)
@@ -1024,6 +1104,8 @@ void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path, b
         m_builder.no_report();
     for (const auto &setting : hsadder)
         m_builder.hsadder(*setting.first, setting.second);
+    for (const auto &option : cap_options)
+        m_builder.cap_enum_option(option.first, option.second);
     if (base_family)
         m_builder.base_family(*base_family);
     if (internal_family)
@@ -1072,11 +1154,13 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
     const JSON::array_t &parts = array_of(value, path);
     std::set<int> seen_numbers;
     std::set<std::string> seen_names;
+    std::vector<std::pair<int, std::string>> migration_target_refs;
     for (size_t i = 0; i < parts.size(); ++i)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(parts[i], entry_path);
-        check_members(object, entry_path, {"part", "name", "family", "traits"}, true);
+        check_members(object, entry_path, {"part", "name", "family", "traits", "migration_status"},
+                      true);
         const JSON_PATH number_path(entry_path, "part");
         const int number = int_of<int>(need(object, entry_path, "part"), number_path);
         if (!seen_numbers.insert(number).second)
@@ -1092,12 +1176,44 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
         if (const JSON *member = find(object, "traits"))
             traits = int_list_of<int>(*member, JSON_PATH(entry_path, "traits"));
 
+        std::vector<std::pair<std::vector<int>, int>> statuses;
+        if (const JSON *member = find(object, "migration_status"))
+        {
+            const JSON_PATH list_path(entry_path, "migration_status");
+            const JSON::array_t &entries = array_of(*member, list_path);
+            std::set<std::vector<int>> seen_targets;
+            for (size_t k = 0; k < entries.size(); ++k)
+            {
+                const JSON_PATH status_path(list_path, k);
+                const JSON::object_t &status = object_of(entries[k], status_path);
+                check_members(status, status_path, {"targets", "status"});
+                const JSON_PATH targets_path(status_path, "targets");
+                std::vector<int> targets =
+                    int_list_of<int>(need(status, status_path, "targets"), targets_path);
+                if (!seen_targets.insert(targets).second)
+                    fail(targets_path, "duplicate migration status for these targets");
+                for (size_t t = 0; t < targets.size(); ++t)
+                    migration_target_refs.push_back(
+                        {targets[t], list_path.text() + "/" + std::to_string(k) + "/targets/" +
+                                         std::to_string(t)});
+                statuses.emplace_back(
+                    std::move(targets),
+                    int_of<int>(need(status, status_path, "status"), JSON_PATH(status_path, "status")));
+            }
+        }
+
         RECORD_SPEC items = parse_record(object, entry_path);
 
         items.apply(m_builder.part(number, name, family));
         for (int trait : traits)
             m_builder.part_trait(number, trait);
+        for (auto &status : statuses)
+            m_builder.migration_status(number, std::move(status.first), status.second);
     }
+    // The targets of a migration status are parts of the list.
+    for (const auto &reference : migration_target_refs)
+        if (!seen_numbers.count(reference.first))
+            fail_at(reference.second, "no part " + std::to_string(reference.first));
 }
 
 RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object, const JSON_PATH &path) const
@@ -1289,7 +1405,7 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"dmsk", "loaded", "load_fails", "unload_fails", "elements", "locations",
-                   "disabled_gids", "clock_regions"});
+                   "disabled_gids", "clock_regions", "place_blocks", "back_bias"});
     bool dmsk = true;
     if (const JSON *member = find(object, "dmsk"))
         dmsk = bool_of(*member, JSON_PATH(path, "dmsk"));
@@ -1370,6 +1486,67 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
         }
     }
 
+    // The placement grid's blocks, one per global id.
+    struct PLACE_BLOCK
+    {
+        uint32_t gid;
+        int element;
+        int x;
+        int y;
+        int phys_impl;
+    };
+    std::vector<PLACE_BLOCK> blocks;
+    if (const JSON *member = find(object, "place_blocks"))
+    {
+        const JSON_PATH blocks_path(path, "place_blocks");
+        if (!dmsk)
+            fail(blocks_path, "place blocks need the die-database view (dmsk)");
+        const JSON::array_t &entries = array_of(*member, blocks_path);
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const JSON_PATH entry_path(blocks_path, i);
+            const JSON::object_t &entry = object_of(entries[i], entry_path);
+            check_members(entry, entry_path, {"gid", "element", "x", "y", "phys_impl"});
+            PLACE_BLOCK block{};
+            const JSON_PATH gid_path(entry_path, "gid");
+            block.gid = int_of<uint32_t>(need(entry, entry_path, "gid"), gid_path);
+            if (!seen.insert(block.gid).second)
+                fail(gid_path, "duplicate place block at global id " + std::to_string(block.gid));
+            block.element =
+                int_of<int>(need(entry, entry_path, "element"), JSON_PATH(entry_path, "element"));
+            block.x = int_of<int>(need(entry, entry_path, "x"), JSON_PATH(entry_path, "x"));
+            block.y = int_of<int>(need(entry, entry_path, "y"), JSON_PATH(entry_path, "y"));
+            if (const JSON *phys_impl = find(entry, "phys_impl"))
+                block.phys_impl = int_of<int>(*phys_impl, JSON_PATH(entry_path, "phys_impl"));
+            blocks.push_back(block);
+        }
+    }
+    // The back-bias regions (power tiles) of the grid.
+    const JSON *back_bias = find(object, "back_bias");
+    int max_tile_id = -1;
+    int stride = 0;
+    std::vector<int> tile_map;
+    if (back_bias)
+    {
+        const JSON_PATH bias_path(path, "back_bias");
+        if (!dmsk)
+            fail(bias_path, "back-bias regions need the die-database view (dmsk)");
+        const JSON::object_t &bias = object_of(*back_bias, bias_path);
+        check_members(bias, bias_path, {"max_tile_id", "stride", "tile_map"});
+        if (const JSON *item = find(bias, "max_tile_id"))
+            max_tile_id = int_of<int>(*item, JSON_PATH(bias_path, "max_tile_id"));
+        if (const JSON *item = find(bias, "stride"))
+        {
+            const JSON_PATH stride_path(bias_path, "stride");
+            stride = int_of<int>(*item, stride_path);
+            if (stride < 0)
+                fail(stride_path, "a stride is 0 or more");
+        }
+        if (const JSON *item = find(bias, "tile_map"))
+            tile_map = int_list_of<int>(*item, JSON_PATH(bias_path, "tile_map"));
+    }
+
     DEV_DIE_INFO &die = m_builder.die_info(dmsk);
     for (int type :
          {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_PLACE})
@@ -1407,6 +1584,16 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
     for (const REGION &region : regions)
         m_builder.clock_region(region.kind, region.corners[0], region.corners[1], region.corners[2],
                                region.corners[3]);
+    for (const PLACE_BLOCK &block : blocks)
+        m_builder.place_block(block.gid, block.element, block.x, block.y)
+            .edit_block_type()
+            .set_phys_impl_enum(block.phys_impl);
+    if (back_bias)
+    {
+        DMSK_BACK_BIAS_REGION_INFO &info = m_builder.back_bias_region_info();
+        info.set_max_tile_id(max_tile_id);
+        info.set_tile_map(stride, std::move(tile_map));
+    }
 }
 
 void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
@@ -1475,7 +1662,9 @@ void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
 void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
 {
     const JSON::object_t &object = object_of(value, path);
-    check_members(object, path, {"device_name", "routed", "switches", "values"});
+    check_members(object, path,
+                  {"device_name", "routed", "switches", "values", "power_tiles",
+                   "migration_targets", "section"});
     CDB_CHIP_DB_ENTRY &chip = m_builder.chip();
     if (const JSON *member = find(object, "device_name"))
         chip.set_device_name(text_of(*member, JSON_PATH(path, "device_name")));
@@ -1495,6 +1684,94 @@ void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
             chip.set_value(entry.first,
                            int_of<int>(entry.second, JSON_PATH(values_path, entry.first)));
     }
+    if (const JSON *member = find(object, "power_tiles"))
+    {
+        const JSON_PATH tiles_path(path, "power_tiles");
+        const JSON::object_t &info = object_of(*member, tiles_path);
+        check_members(info, tiles_path, {"uniform", "tiles"});
+        std::optional<uint32_t> uniform;
+        if (const JSON *item = find(info, "uniform"))
+            uniform = int_of<uint32_t>(*item, JSON_PATH(tiles_path, "uniform"));
+        std::vector<std::pair<uint32_t, bool>> tiles;
+        if (const JSON *item = find(info, "tiles"))
+        {
+            const JSON_PATH list_path(tiles_path, "tiles");
+            const JSON::array_t &entries = array_of(*item, list_path);
+            for (size_t i = 0; i < entries.size(); ++i)
+            {
+                const JSON_PATH entry_path(list_path, i);
+                const JSON::object_t &entry = object_of(entries[i], entry_path);
+                check_members(entry, entry_path, {"setting", "used"});
+                const uint32_t setting = int_of<uint32_t>(need(entry, entry_path, "setting"),
+                                                          JSON_PATH(entry_path, "setting"));
+                bool used = false;
+                if (const JSON *flag = find(entry, "used"))
+                    used = bool_of(*flag, JSON_PATH(entry_path, "used"));
+                tiles.emplace_back(setting, used);
+            }
+        }
+        CDB_PWR_TILE_SETTING_INFO &settings = m_builder.pwr_tile_settings();
+        if (uniform)
+            settings.set_uniform_setting(*uniform);
+        for (const auto &tile : tiles)
+            settings.add_tile(tile.first, tile.second);
+    }
+    if (const JSON *member = find(object, "migration_targets"))
+    {
+        const JSON_PATH targets_path(path, "migration_targets");
+        const std::vector<std::string> targets = text_list_of(*member, targets_path);
+        std::set<std::string> seen;
+        for (size_t i = 0; i < targets.size(); ++i)
+            if (!seen.insert(targets[i]).second)
+                fail(JSON_PATH(targets_path, i),
+                     "duplicate migration target " + quote_text(targets[i]));
+        for (const std::string &target : targets)
+            m_builder.migration_target(target);
+    }
+    if (const JSON *member = find(object, "section"))
+        read_chip_section(*member, JSON_PATH(path, "section"));
+}
+
+// Bool options of a settings section, keyed by assignment variable.
+std::vector<std::pair<int, bool>> DESIGN_READER::bool_options_of(const JSON &value,
+                                                                 const JSON_PATH &path) const
+{
+    std::vector<std::pair<int, bool>> options;
+    for (const auto &entry : object_of(value, path))
+    {
+        const JSON_PATH entry_path(path, entry.first);
+        options.emplace_back(key_number(entry.first, entry_path),
+                             bool_of(entry.second, entry_path));
+    }
+    return options;
+}
+
+void DESIGN_READER::read_chip_section(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"name", "bool_options", "subsection_21"});
+    const std::string &name = text_of(need(object, path, "name"), JSON_PATH(path, "name"));
+    std::vector<std::pair<int, bool>> options;
+    if (const JSON *member = find(object, "bool_options"))
+        options = bool_options_of(*member, JSON_PATH(path, "bool_options"));
+    const JSON *subsection = find(object, "subsection_21");
+    std::vector<std::pair<int, bool>> sub_options;
+    if (subsection)
+        sub_options = bool_options_of(*subsection, JSON_PATH(path, "subsection_21"));
+    if (!m_builder.facade().get_action_pt_instance())
+        fail(path, "a chip section needs the action point (compilation.action_point)");
+
+    HDB_SECTION &section = m_builder.chip_section(name);
+    for (const auto &option : options)
+        section.set_option(option.first, std::make_unique<HDB_BOOL_OPTION>(option.second));
+    if (subsection)
+    {
+        HDB_SECTION *sub = section.find_section(21);
+        if (!sub)
+            sub = section.add_section(21, name);
+        for (const auto &option : sub_options)
+            sub->set_option(option.first, std::make_unique<HDB_BOOL_OPTION>(option.second));
+    }
 }
 
 void DESIGN_READER::read_routing(const JSON &value, const JSON_PATH &path)
@@ -1511,13 +1788,63 @@ void DESIGN_READER::on_route_node(const JSON &value, size_t position)
 {
     const JSON_PATH path(m_route_nodes_path, position);
     const JSON::object_t &node = object_of(value, path);
-    check_members(node, path, {"global_id", "index"});
+    check_members(node, path, {"global_id", "index", "re_type", "location_data"});
     const uint32_t global_id =
         int_of<uint32_t>(need(node, path, "global_id"), JSON_PATH(path, "global_id"));
     int index = 0;
     if (const JSON *member = find(node, "index"))
         index = int_of<int>(*member, JSON_PATH(path, "index"));
-    m_builder.route_node(global_id, index);
+    int re_type = 0;
+    if (const JSON *member = find(node, "re_type"))
+        re_type = int_of<int>(*member, JSON_PATH(path, "re_type"));
+    // The location data, and its physical path as [layer, length] segments.
+    const JSON *location_data = find(node, "location_data");
+    bool has_path = false;
+    m_route_segments.clear();
+    if (location_data)
+    {
+        const JSON_PATH data_path(path, "location_data");
+        const JSON::object_t &data = object_of(*location_data, data_path);
+        check_members(data, data_path, {"path"});
+        if (const JSON *member = find(data, "path"))
+        {
+            has_path = true;
+            const JSON_PATH segments_path(data_path, "path");
+            const JSON::array_t &segments = array_of(*member, segments_path);
+            for (size_t i = 0; i < segments.size(); ++i)
+            {
+                const JSON_PATH segment_path(segments_path, i);
+                const JSON::array_t &pair = array_of(segments[i], segment_path);
+                if (pair.size() != 2)
+                    fail(segment_path, "expected 2 integers [layer, length], found " +
+                                           std::to_string(pair.size()));
+                const JSON_PATH layer_path(segment_path, size_t{0});
+                const int layer = int_of<int>(pair[0], layer_path);
+                if (layer != CDB_RE_PHYSICAL_PATH_SEGMENT::HORIZONTAL &&
+                    layer != CDB_RE_PHYSICAL_PATH_SEGMENT::VERTICAL)
+                    fail(layer_path, "layer " + std::to_string(layer) +
+                                         " is neither 0 (horizontal) nor 1 (vertical)");
+                m_route_segments.emplace_back(layer,
+                                              int_of<int>(pair[1], JSON_PATH(segment_path, size_t{1})));
+            }
+        }
+    }
+    if (!re_type && !location_data)
+    {
+        m_builder.route_node(global_id, index);
+        return;
+    }
+    CDB_RE_NODE &re_node = m_builder.re_node(global_id, index, re_type);
+    if (location_data)
+    {
+        CDB_RE_LOCATION_DATA &data = re_node.make_location_data();
+        if (has_path)
+        {
+            CDB_RE_PHYSICAL_PATH_LOCATION &physical = data.make_physical_path();
+            for (const std::pair<int, int> &segment : m_route_segments)
+                physical.add_segment(segment.first, segment.second);
+        }
+    }
 }
 
 void DESIGN_READER::on_die_location(const JSON &value, size_t position)
@@ -1638,7 +1965,7 @@ void DESIGN_READER::read_idb(const JSON &value, const JSON_PATH &path)
 void DESIGN_READER::read_enum_texts(const JSON &value, const JSON_PATH &path)
 {
     const JSON::array_t &entries = array_of(value, path);
-    std::set<std::pair<std::string, int>> seen;
+    std::set<std::pair<std::string, int>> &seen = m_enum_text_keys;
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const JSON_PATH entry_path(path, i);
@@ -1654,6 +1981,105 @@ void DESIGN_READER::read_enum_texts(const JSON &value, const JSON_PATH &path)
             fail(entry_path, "duplicate enumeration text (" + quote_text(domain) + ", " +
                                  std::to_string(number) + ")");
         m_builder.enum_text(domain, number, text);
+    }
+}
+
+void DESIGN_READER::read_acf_variables(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &entries = array_of(value, path);
+    std::set<int> seen;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &entry = object_of(entries[i], entry_path);
+        check_members(entry, entry_path, {"variable", "ui_name", "families"});
+        const JSON_PATH variable_path(entry_path, "variable");
+        const int variable = int_of<int>(need(entry, entry_path, "variable"), variable_path);
+        if (!seen.insert(variable).second)
+            fail(variable_path, "duplicate assignment variable " + std::to_string(variable));
+        const std::string *ui_name = nullptr;
+        if (const JSON *member = find(entry, "ui_name"))
+        {
+            const JSON_PATH name_path(entry_path, "ui_name");
+            ui_name = &text_of(*member, name_path);
+            if (m_enum_text_keys.count({ACF_VARIABLE_UI_NAME_DOMAIN, variable}))
+                fail(name_path, "also given as the enumeration text (\"" +
+                                    std::string(ACF_VARIABLE_UI_NAME_DOMAIN) + "\", " +
+                                    std::to_string(variable) + ")");
+        }
+        std::vector<int> families;
+        if (const JSON *member = find(entry, "families"))
+            families = int_list_of<int>(*member, JSON_PATH(entry_path, "families"));
+        if (ui_name)
+            m_builder.enum_text(ACF_VARIABLE_UI_NAME_DOMAIN, variable, *ui_name);
+        // A variable named without families still enters the catalogue.
+        m_builder.model().acf_variable_families[variable].insert(families.begin(),
+                                                                 families.end());
+    }
+}
+
+void DESIGN_READER::read_wildcard_conflicts(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &entries = array_of(value, path);
+    std::set<std::pair<int, std::string>> seen;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &entry = object_of(entries[i], entry_path);
+        check_members(entry, entry_path, {"kind", "node", "wildcards"});
+        const int kind =
+            int_of<int>(need(entry, entry_path, "kind"), JSON_PATH(entry_path, "kind"));
+        const std::string &node =
+            text_of(need(entry, entry_path, "node"), JSON_PATH(entry_path, "node"));
+        if (!seen.insert({kind, node}).second)
+            fail(entry_path, "duplicate wildcard conflict (kind " + std::to_string(kind) +
+                                 ", node " + quote_text(node) + ")");
+        std::vector<std::string> wildcards;
+        if (const JSON *member = find(entry, "wildcards"))
+            wildcards = text_list_of(*member, JSON_PATH(entry_path, "wildcards"));
+        m_builder.wildcard_conflict(kind, node, wildcards);
+    }
+}
+
+void DESIGN_READER::read_variable_user_names(const JSON &value, const JSON_PATH &path)
+{
+    for (const auto &entry : object_of(value, path))
+    {
+        const JSON_PATH entry_path(path, entry.first);
+        const int variable = key_number(entry.first, entry_path);
+        m_builder.variable_user_name(variable, text_of(entry.second, entry_path));
+    }
+}
+
+void DESIGN_READER::read_report_utility_tables(const JSON &value, const JSON_PATH &path)
+{
+    static const char *const s_calls[] = {
+        HOST_TABLE_PARTITION_SUMMARY,     HOST_TABLE_PARTITION_SUMMARY_FRACTIONAL,
+        HOST_TABLE_HALVICK_REGION_SUMMARY, HOST_TABLE_HALVICK_REGION_SUMMARY_FRACTIONAL,
+        HOST_TABLE_DSP_BLOCK_SUMMARY,     HOST_TABLE_DSP_BLOCK_DETAIL,
+        HOST_TABLE_ENTITY_UTILIZATION,    HOST_TABLE_ENTITY_UTILIZATION_FRACTIONAL,
+    };
+    for (const auto &entry : object_of(value, path))
+    {
+        const JSON_PATH entry_path(path, entry.first);
+        bool known = false;
+        for (const char *call : s_calls)
+            known = known || entry.first == call;
+        if (!known)
+            fail(entry_path, "unknown report utility table " + quote_text(entry.first));
+        const JSON::object_t &table = object_of(entry.second, entry_path);
+        check_members(table, entry_path, {"name", "rows"});
+        const std::string &name =
+            text_of(need(table, entry_path, "name"), JSON_PATH(entry_path, "name"));
+        std::vector<std::vector<std::string>> rows;
+        if (const JSON *member = find(table, "rows"))
+        {
+            const JSON_PATH rows_path(entry_path, "rows");
+            const JSON::array_t &list = array_of(*member, rows_path);
+            for (size_t i = 0; i < list.size(); ++i)
+                rows.push_back(text_list_of(list[i], JSON_PATH(rows_path, i)));
+        }
+        m_builder.report_utility_table(entry.first, name, rows);
     }
 }
 
@@ -1682,6 +2108,22 @@ void DESIGN_READER::read_report(const JSON &value, const JSON_PATH &path)
 
 // ---- the netlist ------------------------------------------------------------------
 
+// The first term, in document order, whose (port, index) an earlier term
+// already has; the terms' count when there is none.
+template <typename TERM> static size_t first_duplicate_term(const std::vector<TERM> &terms)
+{
+    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
+    keys.reserve(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i)
+        keys.push_back({{terms[i].port, terms[i].index}, i});
+    std::sort(keys.begin(), keys.end());
+    size_t first = terms.size();
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].first == keys[i - 1].first)
+            first = std::min(first, keys[i].second);
+    return first;
+}
+
 void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
 {
     m_atom.clear();
@@ -1689,7 +2131,7 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
     check_members(object, path,
                   {"id", "type", "kinds", "name", "location", "location_element", "lab",
                    "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
-                   "inputs", "outputs"});
+                   "inputs", "outputs", "ram"});
     const JSON_PATH id_path(path, "id");
     m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
     if (m_builder.netlist().find_atom(m_atom.id))
@@ -1749,7 +2191,128 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
             parse_inputs(item, item_path);
         else if (name == "outputs")
             parse_outputs(item, item_path);
+        else if (name == "ram")
+            parse_ram(item, item_path);
     }
+}
+
+void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"ports", "block_type", "target_block_type", "content_view", "content",
+                   "slices"});
+    RAM_SPEC &ram = m_atom.ram;
+    ram.present = true;
+    for (const auto &member : object)
+    {
+        const JSON_PATH item_path(path, member.first);
+        const JSON &item = member.second;
+        if (member.first == "ports")
+        {
+            const JSON::array_t &ports = array_of(item, item_path);
+            if (ports.size() > 2)
+                fail(item_path, "expected at most 2 ports (A and B), found " +
+                                    std::to_string(ports.size()));
+            for (size_t i = 0; i < ports.size(); ++i)
+            {
+                const JSON_PATH port_path(item_path, i);
+                const JSON::object_t &port = object_of(ports[i], port_path);
+                check_members(port, port_path,
+                              {"flags", "first_address", "last_address", "data_width"});
+                HOST_RAM_PORT &spec = ram.ports[i];
+                for (const auto &field : port)
+                {
+                    const JSON_PATH field_path(port_path, field.first);
+                    if (field.first == "flags")
+                    {
+                        const std::vector<int> flags = int_list_of<int>(field.second, field_path);
+                        for (size_t k = 0; k < flags.size(); ++k)
+                        {
+                            if (flags[k] < 0 || flags[k] >= CDB_RAM_FLAG_COUNT)
+                                fail(JSON_PATH(field_path, k),
+                                     "flag " + std::to_string(flags[k]) + " is out of range (0 to " +
+                                         std::to_string(CDB_RAM_FLAG_COUNT - 1) + ")");
+                            spec.flags.set(static_cast<size_t>(flags[k]));
+                        }
+                    }
+                    else if (field.first == "first_address")
+                        spec.first_address = int_of<uint32_t>(field.second, field_path);
+                    else if (field.first == "last_address")
+                        spec.last_address = int_of<uint32_t>(field.second, field_path);
+                    else if (field.first == "data_width")
+                        spec.data_width = int_of<uint32_t>(field.second, field_path);
+                }
+            }
+        }
+        else if (member.first == "block_type")
+            ram.block_type = int_of<int>(item, item_path);
+        else if (member.first == "target_block_type")
+            ram.target_block_type = int_of<int>(item, item_path);
+        else if (member.first == "content_view")
+        {
+            const std::string &view = text_of(item, item_path);
+            if (view == "a")
+                ram.content_view = CDB_RAM_PORT_A;
+            else if (view == "b")
+                ram.content_view = CDB_RAM_PORT_B;
+            else
+                fail(item_path, "expected \"a\" or \"b\", found " + quote_text(view));
+        }
+        else if (member.first == "content")
+        {
+            ram.content = &text_of(item, item_path);
+            const size_t bad = ram.content->find_first_not_of("01");
+            if (bad != std::string::npos)
+                fail(item_path, "a content holds only '0' and '1' (character " +
+                                    std::to_string(bad) + " is not)");
+        }
+        else if (member.first == "slices")
+            parse_ram_slices(item, item_path);
+    }
+}
+
+void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
+{
+    RAM_SPEC &ram = m_atom.ram;
+    const JSON::array_t &slices = array_of(value, path);
+    for (size_t i = 0; i < slices.size(); ++i)
+    {
+        const JSON_PATH slice_path(path, i);
+        const JSON::object_t &object = object_of(slices[i], slice_path);
+        check_members(object, slice_path,
+                      {"port", "index", "logical_name", "logical_width", "logical_depth",
+                       "first_address", "last_address", "bit_number", "init_file"});
+        RAM_SLICE_SPEC slice;
+        slice.port = int_of<int>(need(object, slice_path, "port"), JSON_PATH(slice_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(slice_path, member.first);
+            const JSON &item = member.second;
+            if (member.first == "index")
+                slice.index = int_of<int>(item, item_path);
+            else if (member.first == "logical_name")
+                slice.logical_name = &text_of(item, item_path);
+            else if (member.first == "logical_width")
+                slice.logical_width = int_of<uint32_t>(item, item_path);
+            else if (member.first == "logical_depth")
+                slice.logical_depth = int_of<uint32_t>(item, item_path);
+            else if (member.first == "first_address")
+                slice.first_address = int_of<uint32_t>(item, item_path);
+            else if (member.first == "last_address")
+                slice.last_address = int_of<uint32_t>(item, item_path);
+            else if (member.first == "bit_number")
+                slice.bit_number = int_of<uint32_t>(item, item_path);
+            else if (member.first == "init_file")
+                slice.init_file = &text_of(item, item_path);
+        }
+        ram.slices.push_back(slice);
+    }
+    const size_t duplicate = first_duplicate_term(ram.slices);
+    if (duplicate < ram.slices.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate slice (port " + std::to_string(ram.slices[duplicate].port) + ", index " +
+                 std::to_string(ram.slices[duplicate].index) + ")");
 }
 
 void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
@@ -1812,22 +2375,6 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
             m_atom.attributes.push_back(std::move(attribute));
         }
     }
-}
-
-// The first term, in document order, whose (port, index) an earlier term
-// already has; the terms' count when there is none.
-template <typename TERM> static size_t first_duplicate_term(const std::vector<TERM> &terms)
-{
-    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
-    keys.reserve(terms.size());
-    for (size_t i = 0; i < terms.size(); ++i)
-        keys.push_back({{terms[i].port, terms[i].index}, i});
-    std::sort(keys.begin(), keys.end());
-    size_t first = terms.size();
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (keys[i].first == keys[i - 1].first)
-            first = std::min(first, keys[i].second);
-    return first;
 }
 
 void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
@@ -1971,6 +2518,28 @@ void DESIGN_READER::build_atom()
             oterm->add_usage(usage);
         if (term.preferred)
             node.set_prf_oterm(oterm);
+    }
+    if (!m_atom.ram.present)
+        return;
+    const RAM_SPEC &spec = m_atom.ram;
+    HOST_RAM_ATOM &ram = m_builder.ram(m_atom.id);
+    ram.ports[CDB_RAM_PORT_A] = spec.ports[CDB_RAM_PORT_A];
+    ram.ports[CDB_RAM_PORT_B] = spec.ports[CDB_RAM_PORT_B];
+    ram.block_type = spec.block_type;
+    ram.target_block_type = spec.target_block_type;
+    ram.content_view = spec.content_view;
+    if (spec.content)
+        m_builder.ram_content(m_atom.id, *spec.content);
+    for (const RAM_SLICE_SPEC &slice : spec.slices)
+    {
+        CDB_RAM_SLICE_INFO &info = m_builder.ram_slice(m_atom.id, slice.port, slice.index);
+        if (slice.logical_name)
+            info.set_logical_name(HDB_NAME_MGR::intern(*slice.logical_name));
+        info.set_logical_size(slice.logical_width, slice.logical_depth);
+        info.set_address_range(slice.first_address, slice.last_address);
+        info.set_bit_number(slice.bit_number);
+        if (slice.init_file)
+            info.set_init_file_name(*slice.init_file);
     }
 }
 

@@ -642,3 +642,19 @@ TEST(RptManagerRuns, DesignWithoutActionPointRunsToTheEnd)
     manager.do_fitter_reports(true);
     EXPECT_TRUE(has_text("Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 105  ..."));
 }
+
+TEST(RptManagerRuns, DesignWithoutDieInformationOrRoutingRunsToTheEnd)
+{
+    DESIGN_BUILDER design;
+    build_served_design(design);
+    design.element(227, 10);
+    design.atom(1, 5, {"lcell_comb", "lcell"}).set_location_index(7);
+    design.atom(2, 5, {"macrocell"});
+    design.connect(1, 0, 0, 2, 1, 0);
+    ASSERT_EQ(design.device().get_die_info(), nullptr);
+    {
+        RPT_MANAGER manager(&design.facade());
+        manager.do_fitter_reports(true);
+    }
+    EXPECT_TRUE(has_text("Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 105  ..."));
+}

@@ -457,15 +457,19 @@ TEST_F(LabVectorTest, InconsistentDeviceDataIsAnInternalError)
     }
 }
 
-TEST_F(LabVectorTest, TheCollectorMustHaveABasicInformationAndANetlist)
+TEST_F(LabVectorTest, NoNetlistGivesNoLabsAndNoBasicInformationStops)
 {
     use_family(OTHER_FAMILY);
     m_design.no_action_point();
-    std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
-    EXPECT_EQ(internal_error_text([&] { collector->build_lab_vector(); }),
-              "m_atom_netlist != NULL");
-
+    {
+        // Without an action point there is no netlist: no LABs, no error.
+        std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
+        EXPECT_EQ(collector->build_lab_vector(), -1);
+        EXPECT_EQ(collector->m_lab_vector, nullptr);
+    }
+    m_design.facade().set_action_pt_instance(host_model().action_pt.get());
     m_design.device().set_basic_info(nullptr);
+    std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
     EXPECT_EQ(internal_error_text([&] { collector->build_lab_vector(); }), "basic_info != NULL");
 }
 

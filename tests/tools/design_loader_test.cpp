@@ -15,9 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cut_ram_util.h"
 #include "host/design_builder.h"
 #include "host/host_dump.h"
 #include "host/services.h"
+#include "host/ztk_report_utility.h"
 
 namespace
 {
@@ -348,6 +350,173 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "/device/die/locations/0/item", "unknown member"},
         {"ChipSwitchNotBool", doc(R"("chip": {"switches": {"is_dev_clr": "yes"}})"),
          "/chip/switches/is_dev_clr", "expected true or false, found a text"},
+
+        // Die placement grid and back-bias regions.
+        {"PlaceBlocksWithoutView",
+         doc(DEVICE_START + R"("die": {"dmsk": false, "place_blocks": []}})"),
+         "/device/die/place_blocks", "place blocks need the die-database view (dmsk)"},
+        {"DuplicatePlaceBlock",
+         doc(DEVICE_START + R"("die": {"place_blocks": [{"gid": 5, "element": 227, "x": 1, "y": 1},
+             {"gid": 5, "element": 227, "x": 2, "y": 1}]}})"),
+         "/device/die/place_blocks/1/gid", "duplicate place block at global id 5"},
+        {"PlaceBlockMissingY",
+         doc(DEVICE_START + R"("die": {"place_blocks": [{"gid": 5, "element": 227, "x": 1}]}})"),
+         "/device/die/place_blocks/0/y", "missing required member"},
+        {"PlaceBlockPhysImplNotInteger",
+         doc(DEVICE_START + R"("die": {"place_blocks": [{"gid": 5, "element": 227, "x": 1,
+             "y": 1, "phys_impl": "mlab"}]}})"),
+         "/device/die/place_blocks/0/phys_impl", "expected an integer, found a text"},
+        {"BackBiasWithoutView", doc(DEVICE_START + R"("die": {"dmsk": false, "back_bias": {}}})"),
+         "/device/die/back_bias", "back-bias regions need the die-database view (dmsk)"},
+        {"BackBiasNegativeStride",
+         doc(DEVICE_START + R"("die": {"back_bias": {"stride": -2, "tile_map": [0]}}})"),
+         "/device/die/back_bias/stride", "a stride is 0 or more"},
+        {"BackBiasTileNotInteger",
+         doc(DEVICE_START + R"("die": {"back_bias": {"stride": 1, "tile_map": [0, null]}}})"),
+         "/device/die/back_bias/tile_map/1", "expected an integer, found null"},
+        {"UnknownBackBiasMember", doc(DEVICE_START + R"("die": {"back_bias": {"tiles": []}}})"),
+         "/device/die/back_bias/tiles", "unknown member"},
+
+        // Power tiles and routing nodes.
+        {"PowerTileMissingSetting", doc(R"("chip": {"power_tiles": {"tiles": [{"used": true}]}})"),
+         "/chip/power_tiles/tiles/0/setting", "missing required member"},
+        {"PowerTileUniformNegative", doc(R"("chip": {"power_tiles": {"uniform": -1}})"),
+         "/chip/power_tiles/uniform", "-1 is out of range (0 to 4294967295)"},
+        {"PowerTileUsedNotBool",
+         doc(R"("chip": {"power_tiles": {"tiles": [{"setting": 0, "used": 1}]}})"),
+         "/chip/power_tiles/tiles/0/used", "expected true or false, found the integer 1"},
+        {"RouteNodeReTypeNotInteger",
+         doc(R"("routing": {"nodes": [{"global_id": 1, "re_type": "wire"}]})"),
+         "/routing/nodes/0/re_type", "expected an integer, found a text"},
+        {"RoutePathSegmentShape",
+         doc(R"("routing": {"nodes": [{"global_id": 1},
+             {"global_id": 2, "location_data": {"path": [[0, 5, 1]]}}]})"),
+         "/routing/nodes/1/location_data/path/0", "expected 2 integers [layer, length], found 3"},
+        {"RoutePathBadLayer",
+         doc(R"("routing": {"nodes": [{"global_id": 1,
+             "location_data": {"path": [[1, 5], [2, 5]]}}]})"),
+         "/routing/nodes/0/location_data/path/1/0",
+         "layer 2 is neither 0 (horizontal) nor 1 (vertical)"},
+        {"RoutePathLengthTooLarge",
+         doc(R"("routing": {"nodes": [{"global_id": 1,
+             "location_data": {"path": [[0, 2147483648]]}}]})"),
+         "/routing/nodes/0/location_data/path/0/1", "2147483648 is out of range"},
+        {"UnknownLocationDataMember",
+         doc(R"("routing": {"nodes": [{"global_id": 1, "location_data": {"wire": 1}}]})"),
+         "/routing/nodes/0/location_data/wire", "unknown member"},
+
+        // Migration and device options.
+        {"DuplicateMigrationTarget", doc(R"("chip": {"migration_targets": ["CV5B", "CV5B"]})"),
+         "/chip/migration_targets/1", "duplicate migration target \"CV5B\""},
+        {"MigrationTargetNotText", doc(R"("chip": {"migration_targets": [2]})"),
+         "/chip/migration_targets/0", "expected a text, found the integer 2"},
+        {"MigrationStatusOfUnknownPart",
+         doc(R"("parts": [{"part": 1, "name": "A", "migration_status":
+             [{"targets": [1, 5], "status": 3}]}])"),
+         "/parts/0/migration_status/0/targets/1", "no part 5"},
+        {"DuplicateMigrationStatus",
+         doc(R"("parts": [{"part": 1, "name": "A", "migration_status":
+             [{"targets": [1], "status": 3}, {"targets": [1], "status": 4}]}])"),
+         "/parts/0/migration_status/1/targets", "duplicate migration status for these targets"},
+        {"MigrationStatusMissingStatus",
+         doc(R"("parts": [{"part": 1, "name": "A", "migration_status": [{"targets": []}]}])"),
+         "/parts/0/migration_status/0/status", "missing required member"},
+        {"CapOptionsWithoutInstance",
+         doc(R"("compilation": {"cap_instance": false, "cap_options": []})"),
+         "/compilation/cap_options", "options need the compile-action instance (cap_instance)"},
+        {"DuplicateCapOption",
+         doc(R"("compilation": {"cap_options": [{"variable": 12, "value": 1},
+             {"variable": 12, "value": 2}]})"),
+         "/compilation/cap_options/1/variable", "duplicate option variable 12"},
+        {"CapOptionMissingValue", doc(R"("compilation": {"cap_options": [{"variable": 12}]})"),
+         "/compilation/cap_options/0/value", "missing required member"},
+        {"ChipSectionWithoutActionPoint",
+         doc(R"("compilation": {"action_point": false}, "chip": {"section": {"name": "c"}})"),
+         "/chip/section", "a chip section needs the action point (compilation.action_point)"},
+        {"ChipSectionMissingName", doc(R"("chip": {"section": {"bool_options": {}}})"),
+         "/chip/section/name", "missing required member"},
+        {"ChipSectionOptionKey", doc(R"("chip": {"section": {"name": "c",
+             "subsection_21": {"x": true}}})"),
+         "/chip/section/subsection_21/x", "key \"x\" is not a decimal integer"},
+        {"ChipSectionOptionNotBool", doc(R"("chip": {"section": {"name": "c",
+             "bool_options": {"90": "on"}}})"),
+         "/chip/section/bool_options/90", "expected true or false, found a text"},
+        {"DuplicateAcfVariable",
+         doc(R"("acf_variables": [{"variable": 7, "ui_name": "A"}, {"variable": 7}])"),
+         "/acf_variables/1/variable", "duplicate assignment variable 7"},
+        {"AcfVariableNameAlsoAnEnumText",
+         doc(R"("enum_texts": [{"domain": "acf_variable_ui_name", "value": 7, "text": "A"}],
+             "acf_variables": [{"variable": 7, "ui_name": "B"}])"),
+         "/acf_variables/0/ui_name",
+         "also given as the enumeration text (\"acf_variable_ui_name\", 7)"},
+        {"AcfVariableFamilyNotInteger",
+         doc(R"("acf_variables": [{"variable": 7, "families": [8, "x"]}])"),
+         "/acf_variables/0/families/1", "expected an integer, found a text"},
+
+        // RAM atoms.
+        {"RamThreePorts",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [{}, {}, {}]}}])"),
+         "/atoms/0/ram/ports", "expected at most 2 ports (A and B), found 3"},
+        {"RamFlagOutOfRange",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [{"flags": [76, 128]}]}}])"),
+         "/atoms/0/ram/ports/0/flags/1", "flag 128 is out of range (0 to 127)"},
+        {"RamNegativeFlag",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [{}, {"flags": [-1]}]}}])"),
+         "/atoms/0/ram/ports/1/flags/0", "flag -1 is out of range (0 to 127)"},
+        {"RamAddressNegative",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [{"last_address": -1}]}}])"),
+         "/atoms/0/ram/ports/0/last_address", "-1 is out of range (0 to 4294967295)"},
+        {"RamUnknownPortMember",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [{"width": 8}]}}])"),
+         "/atoms/0/ram/ports/0/width", "unknown member"},
+        {"RamBadContent", doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"content": "01x1"}}])"),
+         "/atoms/0/ram/content", "a content holds only '0' and '1' (character 2 is not)"},
+        {"RamBadContentView",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"content_view": "c"}}])"),
+         "/atoms/0/ram/content_view", "expected \"a\" or \"b\", found \"c\""},
+        {"RamBlockTypeNotInteger",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"block_type": "auto"}}])"),
+         "/atoms/0/ram/block_type", "expected an integer, found a text"},
+        {"RamDuplicateSlice",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"slices": [{"port": 9},
+             {"port": 9, "index": 1}, {"port": 9, "index": 0}]}}])"),
+         "/atoms/0/ram/slices/2", "duplicate slice (port 9, index 0)"},
+        {"RamSliceMissingPort",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"slices": [{"index": 0}]}}])"),
+         "/atoms/0/ram/slices/0/port", "missing required member"},
+        {"RamSliceNameNotText",
+         doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"slices": [{"port": 9,
+             "logical_name": 4}]}}])"),
+         "/atoms/0/ram/slices/0/logical_name", "expected a text, found the integer 4"},
+        {"RamUnknownMember", doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"mode": 1}}])"),
+         "/atoms/0/ram/mode", "unknown member"},
+
+        // Wildcards, user names, report utility tables.
+        {"DuplicateWildcardConflict",
+         doc(R"("wildcard_conflicts": [{"kind": 4, "node": "top|a", "wildcards": ["*"]},
+             {"kind": 4, "node": "top|a"}])"),
+         "/wildcard_conflicts/1", "duplicate wildcard conflict (kind 4, node \"top|a\")"},
+        {"WildcardConflictMissingNode", doc(R"("wildcard_conflicts": [{"kind": 4}])"),
+         "/wildcard_conflicts/0/node", "missing required member"},
+        {"WildcardNotText",
+         doc(R"("wildcard_conflicts": [{"kind": 4, "node": "a", "wildcards": [1]}])"),
+         "/wildcard_conflicts/0/wildcards/0", "expected a text, found the integer 1"},
+        {"VariableUserNameKey", doc(R"("variable_user_names": {"pins": "Pins"})"),
+         "/variable_user_names/pins", "key \"pins\" is not a decimal integer"},
+        {"VariableUserNameNotText", doc(R"("variable_user_names": {"4": 4})"),
+         "/variable_user_names/4", "expected a text, found the integer 4"},
+        {"UnknownReportUtilityTable",
+         doc(R"("report_utility_tables": {"timing_summary": {"name": "T"}})"),
+         "/report_utility_tables/timing_summary",
+         "unknown report utility table \"timing_summary\""},
+        {"ReportUtilityTableMissingName",
+         doc(R"("report_utility_tables": {"partition_summary": {"rows": []}})"),
+         "/report_utility_tables/partition_summary/name", "missing required member"},
+        {"ReportUtilityCellNotText",
+         doc(R"("report_utility_tables": {"dsp_block_summary": {"name": "D",
+             "rows": [["a"], ["b", 2]]}})"),
+         "/report_utility_tables/dsp_block_summary/rows/1/1",
+         "expected a text, found the integer 2"},
     };
 }
 } // namespace
@@ -697,7 +866,9 @@ static const char *const SAME_DESIGN_JSON = R"({
                 "bn_library_family": 31},
                {"family": 9, "name": "Corvane VI"}],
   "parts": [{"part": 1, "name": "CV5A", "family": 8, "traits": [9], "ints": {"1": 36},
-             "vectors": {"3": [1, 2]}}],
+             "vectors": {"3": [1, 2]},
+             "migration_status": [{"targets": [2], "status": 5}, {"targets": [2, 1], "status": 1}]},
+            {"part": 2, "name": "CV5B", "family": 8}],
   "device": {
     "base_family": 8, "internal_family": 9, "family": 17, "part": 1,
     "basic_info": {"bools": {"25": true}, "tables": {"4": [[1, 2], [3]]},
@@ -711,14 +882,23 @@ static const char *const SAME_DESIGN_JSON = R"({
             "locations": [{"location": 100, "items": {"13": 1, "14": 2}}],
             "disabled_gids": [101],
             "clock_regions": [{"kind": 1, "regions": [[0, 0, 4, 4], [5, 0, 9, 4]]},
-                              {"kind": 2, "regions": []}]},
+                              {"kind": 2, "regions": []}],
+            "place_blocks": [{"gid": 300, "element": 227, "x": 2, "y": 3, "phys_impl": 4},
+                             {"gid": 301, "element": 227, "x": 2, "y": 4}],
+            "back_bias": {"max_tile_id": 1, "stride": 2, "tile_map": [0, 0, 1, -1]}},
     "pad_info": {"ints": {"4": 2}},
     "pads": [{"global_id": 500, "ints": {"2": 1}}, {"strings": {"0": "PAD1"}}],
     "package": {"bools": {"3": true},
                 "pins": [{"name": "A1", "pads": [0, 1], "ints": {"2": 1}}, {"name": "B1"}]}
   },
   "chip": {"device_name": "CV5A", "routed": true, "switches": {"is_dev_clr": true},
-           "values": {"crc_clock_divisor": 2}},
+           "values": {"crc_clock_divisor": 2, "nominal_core_voltage": 900,
+                      "min_junction_temperature": -40, "max_junction_temperature": 100},
+           "power_tiles": {"uniform": 1, "tiles": [{"setting": 0, "used": true},
+                                                   {"setting": 4294967295}]},
+           "migration_targets": ["CV5C", "CV5B"],
+           "section": {"name": "chip1", "bool_options": {"90": true},
+                       "subsection_21": {"91": false, "92": true}}},
   "atoms": [
     {"id": 7, "type": 9005, "kinds": ["pin", "input"], "name": "top|clk", "location": 500,
      "location_element": 163, "element_type": 163,
@@ -733,17 +913,40 @@ static const char *const SAME_DESIGN_JSON = R"({
      "inputs": [{"port": 19, "tie": "gnd", "logical_tie": "vcc", "inverted": true, "global": 4,
                  "usages": [2, 1]},
                 {"port": 7, "index": 1}],
-     "outputs": [{"port": 3, "registered": true}, {"port": 9, "preferred": true}]}
+     "outputs": [{"port": 3, "registered": true}, {"port": 9, "preferred": true}]},
+    {"id": 11, "type": 9003, "kinds": ["ram"], "name": "top|ram",
+     "outputs": [{"port": 9, "index": 1, "literal_index": 1}],
+     "ram": {"ports": [{"flags": [3, 55, 75, 76], "first_address": 0, "last_address": 3,
+                        "data_width": 2},
+                       {"flags": [11], "last_address": 7, "data_width": 1}],
+             "block_type": 3, "target_block_type": 2, "content_view": "b",
+             "content": "01101001",
+             "slices": [{"port": 9, "index": 1, "logical_name": "top|mem", "logical_width": 2,
+                         "logical_depth": 4, "first_address": 0, "last_address": 3,
+                         "bit_number": 1, "init_file": "mem.mif"},
+                        {"port": 9}]}}
   ],
   "connections": [{"from": [7, 9, 0], "to": [3, 7, 1]}, {"from": [3, 3, 0], "to": [7, 2, 0]},
                   {"from": [7, 9, 0], "to": [3, 8, 0]}],
-  "routing": {"nodes": [{"global_id": 10, "index": 1}, {"global_id": 9}]},
+  "routing": {"nodes": [{"global_id": 10, "index": 1, "re_type": 7,
+                         "location_data": {"path": [[0, 300], [1, 120]]}},
+                        {"global_id": 9}, {"global_id": 12, "location_data": {}},
+                        {"global_id": 13, "location_data": {"path": []}}]},
   "config": {"use_new_rpt": "on"},
   "utility_counts": {"ale_count": 1200, "atom_counter.7": 950},
   "log": [{"kind": 5, "fields": ["a", "b"]}, {"kind": 19}],
   "idb": {"global": [{"group": 0, "number": 4, "value": 12}],
           "atoms": [{"atom": 3, "group": 0, "number": 11, "value": 2}]},
-  "enum_texts": [{"domain": "CDB_PLL_TYPE_ENUM", "value": 1, "text": "Fast"}],
+  "enum_texts": [{"domain": "CDB_PLL_TYPE_ENUM", "value": 1, "text": "Fast"},
+                 {"domain": "acf_enum_value_ui_string", "value": 3, "text": "As input tri-stated"}],
+  "acf_variables": [{"variable": 300, "ui_name": "Reserve all unused pins", "families": [9, 8]},
+                    {"variable": 301}],
+  "wildcard_conflicts": [{"kind": 40, "node": "top|q", "wildcards": ["top|*", "*|q"]},
+                         {"kind": 40, "node": "top|clk"}],
+  "variable_user_names": {"40": "Power-Up Don't Care"},
+  "report_utility_tables": {"partition_summary": {"name": "Partition Summary",
+                                                  "rows": [["Partition", "Status"], ["top", "ok"]]},
+                            "dsp_block_detail": {"name": "DSP Block Details"}},
   "services": {"fastloom": true, "advanced_io_analysis": true, "log_database": false},
   "report": {"folders": ["Advanced Fitter Data"]}
 })";
@@ -759,6 +962,8 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.part_trait(1, 9);
     part.set_int_data(1, 36);
     part.set_vec_int_data(3, {1, 2});
+    b.migration_status(1, {2}, 5).migration_status(1, {2, 1}, 1);
+    b.part(2, "CV5B", 8);
 
     b.base_family(8).internal_family(9).device_family(17).device_part(1);
     b.basic_info().set_bool_data(25, true);
@@ -782,6 +987,10 @@ static void build_same_design(DESIGN_BUILDER &b)
     die.set_global_id_enabled(101, false);
     b.clock_region(1, 0, 0, 4, 4).clock_region(1, 5, 0, 9, 4);
     b.clock_region_info();
+    b.place_block(300, 227, 2, 3).edit_block_type().set_phys_impl_enum(4);
+    b.place_block(301, 227, 2, 4);
+    b.back_bias_region_info().set_max_tile_id(1);
+    b.back_bias_region_info().set_tile_map(2, {0, 0, 1, -1});
     b.pad_info().set_int_data(4, 2);
     b.pad(500).set_int_data(2, 1);
     b.pad().set_string_data(0, "PAD1");
@@ -793,6 +1002,16 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.routed();
     b.chip().set_switch("is_dev_clr", true);
     b.chip().set_value("crc_clock_divisor", 2);
+    b.operating_conditions(900, -40, 100);
+    b.pwr_tile_settings().add_tile(0, true);
+    b.pwr_tile_settings().add_tile(CDB_PWR_TILE_SETTING_INFO::INVALID_SETTING, false);
+    b.pwr_tile_settings().set_uniform_setting(1);
+    b.migration_target("CV5B").migration_target("CV5C");
+    HDB_SECTION &section = b.chip_section("chip1");
+    section.set_option(90, std::make_unique<HDB_BOOL_OPTION>(true));
+    HDB_SECTION *subsection = section.add_section(21, "chip1");
+    subsection->set_option(92, std::make_unique<HDB_BOOL_OPTION>(true));
+    subsection->set_option(91, std::make_unique<HDB_BOOL_OPTION>(false));
 
     b.atom(7, 9005, {"pin", "input"});
     b.name(7, "top|clk").place(7, 500);
@@ -829,13 +1048,49 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.output(3, 3).set_registered(true);
     b.preferred_output(3, 9);
 
+    b.atom(11, 9003, {"ram"});
+    b.name(11, "top|ram");
+    b.output(11, 9, 1).set_literal_index(1);
+    HOST_RAM_ATOM &ram = b.ram(11);
+    for (int flag : {3, 55, 75, 76})
+        ram.ports[CDB_RAM_PORT_A].flags.set(static_cast<size_t>(flag));
+    ram.ports[CDB_RAM_PORT_A].last_address = 3;
+    ram.ports[CDB_RAM_PORT_A].data_width = 2;
+    ram.ports[CDB_RAM_PORT_B].flags = 1u << 11;
+    ram.ports[CDB_RAM_PORT_B].last_address = 7;
+    ram.ports[CDB_RAM_PORT_B].data_width = 1;
+    ram.block_type = CDB_RAM_BLOCK_TYPE_AUTO;
+    ram.target_block_type = 2;
+    ram.content_view = CDB_RAM_PORT_B;
+    b.ram_content(11, "01101001");
+    CDB_RAM_SLICE_INFO &slice = b.ram_slice(11, 9, 1);
+    slice.set_logical_name(HDB_NAME_MGR::intern("top|mem"));
+    slice.set_logical_size(2, 4);
+    slice.set_address_range(0, 3);
+    slice.set_bit_number(1);
+    slice.set_init_file_name("mem.mif");
+    b.ram_slice(11, 9, 0);
+
     b.connect(7, 9, 0, 3, 7, 1).connect(3, 3, 0, 7, 2, 0).connect(7, 9, 0, 3, 8, 0);
-    b.route_node(10, 1).route_node(9, 0);
+    CDB_RE_PHYSICAL_PATH_LOCATION &path = b.re_node(10, 1, 7).make_location_data().make_physical_path();
+    path.add_segment(CDB_RE_PHYSICAL_PATH_SEGMENT::HORIZONTAL, 300);
+    path.add_segment(CDB_RE_PHYSICAL_PATH_SEGMENT::VERTICAL, 120);
+    b.route_node(9, 0);
+    b.re_node(12, 0, 0).make_location_data();
+    b.re_node(13, 0, 0).make_location_data().make_physical_path();
     b.cfg("use_new_rpt", "on");
     b.utility_count("ale_count", 1200).utility_count("atom_counter.7", 950);
     b.log_entry(5, {"a", "b"}).log_entry(19, {});
     b.idb_global(0, 4, 12).idb_atom(3, 0, 11, 2);
     b.enum_text("CDB_PLL_TYPE_ENUM", 1, "Fast");
+    b.acf_enum_text(3, "As input tri-stated");
+    b.acf_variable(300, "Reserve all unused pins", {8, 9});
+    b.model().acf_variable_families[301];
+    b.wildcard_conflict(40, "top|q", {"top|*", "*|q"}).wildcard_conflict(40, "top|clk", {});
+    b.variable_user_name(40, "Power-Up Don't Care");
+    b.report_utility_table(HOST_TABLE_PARTITION_SUMMARY, "Partition Summary",
+                           {{"Partition", "Status"}, {"top", "ok"}});
+    b.report_utility_table(HOST_TABLE_DSP_BLOCK_DETAIL, "DSP Block Details", {});
     b.fastloom().advanced_io_analysis().log_database_available(false);
     b.results_folder("Advanced Fitter Data");
 }
@@ -917,6 +1172,34 @@ TEST(HostDump, SeesEveryKindOfFact)
         {"Services", [](DESIGN_BUILDER &b) { b.fastloom(false); }},
         {"ReportFolder", [](DESIGN_BUILDER &b) { b.results_folder("Synthesis"); }},
         {"NameText", [](DESIGN_BUILDER &b) { HDB_NAME_MGR::intern("unused"); }},
+        {"PlaceBlock", [](DESIGN_BUILDER &b) { b.place_block(302, 227, 0, 0); }},
+        {"PhysImpl",
+         [](DESIGN_BUILDER &b) { b.place_block(303, 227, 0, 0).edit_block_type().set_phys_impl_enum(1); }},
+        {"BackBias", [](DESIGN_BUILDER &b) { b.back_bias_region_info().set_max_tile_id(2); }},
+        {"PowerTile", [](DESIGN_BUILDER &b) { b.pwr_tile_settings().add_tile(1, false); }},
+        {"ReType",
+         [](DESIGN_BUILDER &b) { b.chip().get_re_netlist()->find_node(9)->set_re_type(3); }},
+        {"RoutePath", [](DESIGN_BUILDER &b)
+         { b.chip().get_re_netlist()->find_node(12)->make_location_data().make_physical_path(); }},
+        {"MigrationTarget", [](DESIGN_BUILDER &b) { b.migration_target("CV5D"); }},
+        {"MigrationStatus", [](DESIGN_BUILDER &b) { b.migration_status(2, {1}, 1); }},
+        {"SectionOption", [](DESIGN_BUILDER &b)
+         { b.chip_section("chip1").set_option(90, std::make_unique<HDB_BOOL_OPTION>(false)); }},
+        {"SubsectionOption", [](DESIGN_BUILDER &b)
+         {
+             b.chip_section("chip1").find_section(21)->set_option(
+                 93, std::make_unique<HDB_BOOL_OPTION>(false));
+         }},
+        {"AcfFamily", [](DESIGN_BUILDER &b) { b.acf_variable(301, "", {17}); }},
+        {"VariableUserName", [](DESIGN_BUILDER &b) { b.variable_user_name(41, "x"); }},
+        {"RamHighFlag", [](DESIGN_BUILDER &b) { b.ram(11).ports[CDB_RAM_PORT_B].flags.set(76); }},
+        {"RamAddress", [](DESIGN_BUILDER &b) { b.ram(11).ports[CDB_RAM_PORT_B].first_address = 1; }},
+        {"RamContent", [](DESIGN_BUILDER &b) { b.ram_content(11, "01101000"); }},
+        {"RamSlice", [](DESIGN_BUILDER &b) { b.ram_slice(11, 9, 1).set_bit_number(0); }},
+        {"RamSliceName", [](DESIGN_BUILDER &b) { b.ram_slice(11, 9, 0).set_init_file_name("a"); }},
+        {"WildcardConflict", [](DESIGN_BUILDER &b) { b.wildcard_conflict(40, "top|q", {"*"}); }},
+        {"ReportUtilityRow", [](DESIGN_BUILDER &b)
+         { b.report_utility_table(HOST_TABLE_DSP_BLOCK_DETAIL, "DSP Block Details", {{"a"}}); }},
     };
     DESIGN_BUILDER base;
     build_same_design(base);
@@ -1033,4 +1316,42 @@ TEST(DesignLoader, ReadsTermDetails)
     EXPECT_EQ(atom.get_input_term_by_type(2)->get_global(), 12);
     EXPECT_EQ(atom.get_prf_oterm(), atom.get_output_term_by_type(3, 2));
     EXPECT_EQ(atom.get_output_term_by_type(9)->get_literal_index(), -1);
+}
+
+TEST(DesignLoaderAndBuilder, GiveTheSameCompileActionOptions)
+{
+    DESIGN_BUILDER built;
+    built.revision("design").cap_enum_option(12, 3).cap_enum_option(7, 1);
+    const std::string from_builder = host_dump_model();
+
+    DESIGN_BUILDER loaded;
+    load_design_text(doc(R"("compilation": {"cap_options": [{"variable": 12, "value": 3},
+                                                           {"variable": 7, "value": 1}]})"),
+                     LABEL, loaded);
+    EXPECT_EQ(host_dump_model(), from_builder);
+    EXPECT_NE(from_builder.find("facade cap_option 12 enum 3"), std::string::npos);
+}
+
+TEST(DesignLoader, ReadsRamModeFlagsAboveTheLowWord)
+{
+    DESIGN_BUILDER builder;
+    load_design_text(doc(R"("atoms": [{"id": 1, "type": 9003, "ram": {"ports": [
+        {"flags": [1, 55, 75]}, {"flags": [76, 127]}]}}])"),
+                     LABEL, builder);
+    const CDB_ATOM_NODE *atom = &builder.find_atom(1);
+    struct FLAG_CASE
+    {
+        CDB_RAM_PORT_ENUM port;
+        CDB_RAM_FLAG_ENUM flag;
+        bool set;
+    };
+    const FLAG_CASE cases[] = {
+        {CDB_RAM_PORT_A, 1, true},    {CDB_RAM_PORT_A, 55, true},  {CDB_RAM_PORT_A, 75, true},
+        {CDB_RAM_PORT_A, 76, false},  {CDB_RAM_PORT_A, 23, false}, {CDB_RAM_PORT_B, 76, true},
+        {CDB_RAM_PORT_B, 127, true},  {CDB_RAM_PORT_B, 128, false}, {CDB_RAM_PORT_B, -1, false},
+        {CDB_RAM_PORT_B, 75, false},  {2, 1, false},
+    };
+    for (const FLAG_CASE &c : cases)
+        EXPECT_EQ(CUT_RAM_UTIL::ram_mode_is(atom, c.port, c.flag), c.set)
+            << "port " << c.port << " flag " << c.flag;
 }
