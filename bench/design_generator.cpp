@@ -474,7 +474,10 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
     {
         write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"io_pad\",\"input\"");
         write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO, ELEMENT_IO);
-        out << ",\"bits\":{\"4\":true},\"outputs\":[{\"port\":" << OUT_COMB << "}]},\n";
+        // The pad is its own input buffer: the pin tables follow the link.
+        out << ",\"bits\":{\"4\":true},\"facts\":{\"io_input_buffer\":" << layout.pin_atom(pin)
+            << "},\"outputs\":[{\"port\":" << OUT_COMB << ",\"name\":\"top|pin" << layout.pin_atom(pin)
+            << "\"}]},\n";
     }
     for (uint32_t pll = 0; pll < mix.plls; ++pll)
     {
@@ -541,7 +544,9 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN,
                         "\"pin\",\"io_pad\",\"output\"");
         write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO, ELEMENT_IO);
-        out << ",\"bits\":{\"5\":true}}" << (pin + 1 < mix.output_pins ? ",\n" : "\n");
+        out << ",\"bits\":{\"5\":true},\"facts\":{\"io_output_buffer\":" << layout.pin_atom(pin_index)
+            << "},\"outputs\":[{\"port\":" << OUT_COMB << ",\"name\":\"top|pin"
+            << layout.pin_atom(pin_index) << "\"}]}" << (pin + 1 < mix.output_pins ? ",\n" : "\n");
     }
     out << "],\n";
 }

@@ -117,7 +117,10 @@ bool has_element(const DEV_BASIC_INFO *basic_info, DEV_ELEMENT_ENUM element)
 
 RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_control_signals_table()
 {
-    RPT_ASSERT(m_dev_device);
+    // A design without a device or without a netlist (no action point) has
+    // no control signals to list: no panel rather than a stopped report.
+    if (!m_dev_device || !m_atom_netlist)
+        return nullptr;
     load_die_place_and_route_data();
     load_gid_database();
 
@@ -142,7 +145,6 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_control_signals_table()
         row.add_strings(6, CLKSELECT_HEADERS);
     row.add_row_to_table(table_object);
 
-    RPT_ASSERT(m_atom_netlist != NULL);
     m_atom_netlist->clear_all_flags();
 
     RPT_CONTROL_SIGNAL_MAP pterm_signals;

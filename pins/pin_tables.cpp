@@ -385,10 +385,18 @@ const DEV_PAD_INFO *checked_pad_info(const DEV_DEVICE *device)
         RPT_INTERNAL_ERROR("pad_info!=0");
     return pad_info;
 }
+// A design without a device or a netlist (no action point) has no pins to
+// list: the tables are absent rather than the report stopped.
+bool has_pins_to_report(const RPT_COLLECTOR &collector)
+{
+    return collector.m_dev_device && collector.m_atom_netlist;
+}
 } // namespace
 
 RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_input_pins_table()
 {
+    if (!has_pins_to_report(*this))
+        return nullptr;
     const DEV_PAD_INFO *pad_info = m_dev_device ? m_dev_device->get_pad_info() : nullptr;
     std::unique_ptr<CUT_ATOM_IO> cut_io = make_io_util(*this);
     ZTL_HASH_MAP couplings;
@@ -435,6 +443,8 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_input_pins_table()
 
 RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_output_pins_table()
 {
+    if (!has_pins_to_report(*this))
+        return nullptr;
     const DEV_PAD_INFO *pad_info = checked_pad_info(m_dev_device);
     std::unique_ptr<CUT_ATOM_IO> cut_io = make_io_util(*this);
 
@@ -466,6 +476,8 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_output_pins_table()
 
 RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_bidir_pins_table()
 {
+    if (!has_pins_to_report(*this))
+        return nullptr;
     const DEV_PAD_INFO *pad_info = checked_pad_info(m_dev_device);
     std::unique_ptr<CUT_ATOM_IO> cut_io = make_io_util(*this);
 

@@ -459,6 +459,23 @@ TEST_F(ControlSignalsTableTest, SignalsWithoutNameOrControlUsageGetNoRow)
     EXPECT_EQ(collect_text(), header(false, false, false));
 }
 
+TEST_F(ControlSignalsTableTest, NoDeviceOrNoNetlistGivesNoTable)
+{
+    for (void (*prepare)(DESIGN_BUILDER &) :
+         {+[](DESIGN_BUILDER &d) { d.no_current_device(); },
+          +[](DESIGN_BUILDER &d) { d.no_action_point(); }})
+    {
+        DESIGN_BUILDER design;
+        design.family(8, "Served", true);
+        design.base_family(8);
+        prepare(design);
+        RPT_DEVICE_INFO device_info;
+        device_info.init(8, 8);
+        RPT_COLLECTOR collector(&design.facade(), &device_info);
+        EXPECT_EQ(collector.collect_control_signals_table(), nullptr);
+    }
+}
+
 TEST_F(ControlSignalsTableTest, InternalErrors)
 {
     struct CASE
@@ -468,8 +485,6 @@ TEST_F(ControlSignalsTableTest, InternalErrors)
         const char *expected;
     };
     const CASE cases[] = {
-        {"no current device", [](DESIGN_BUILDER &d) { d.no_current_device(); }, "m_dev_device"},
-        {"no netlist", [](DESIGN_BUILDER &d) { d.no_action_point(); }, "m_atom_netlist != NULL"},
         {"global type above 11",
          [](DESIGN_BUILDER &d)
          {

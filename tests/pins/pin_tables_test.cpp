@@ -416,11 +416,21 @@ TEST_F(PinTablesTest, OutputTableWithEveryOptionalColumn)
     EXPECT_EQ(row[25], "Group 5");
 }
 
-TEST_F(PinTablesTest, MissingPadInformationIsAnInternalError)
+TEST_F(PinTablesTest, NoDeviceOrNoNetlistGivesNoTables)
 {
+    pin(1, "top|in_a", 4);
     m_design.no_current_device();
-    EXPECT_EQ(internal_error_text([&] { output_table(); }), "pad_info!=0");
-    EXPECT_EQ(internal_error_text([&] { bidir_table(); }), "pad_info!=0");
+    EXPECT_EQ(input_table(), "<none>");
+    EXPECT_EQ(output_table(), "<none>");
+    EXPECT_EQ(bidir_table(), "<none>");
+}
+
+TEST_F(PinTablesTest, NoActionPointGivesNoTables)
+{
+    m_design.no_action_point();
+    EXPECT_EQ(input_table(), "<none>");
+    EXPECT_EQ(output_table(), "<none>");
+    EXPECT_EQ(bidir_table(), "<none>");
 }
 
 // ---- bidirectional pins -----------------------------------------------------------
