@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/internal_error.h"
+
 #include "collector/rpt_device_info.h"
 #include "host/cut_cell_counts.h"
 #include "host/design_builder.h"
@@ -30,21 +32,6 @@ const std::string SUB = "    -- ";
 const std::string SUB_SUB = "        -- ";
 
 typedef std::vector<std::vector<std::string>> ROWS;
-
-// The condition text of the internal error the call raises; empty when none.
-std::string internal_error_text(const std::function<void()> &call)
-{
-    try
-    {
-        call();
-    }
-    catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
-    {
-        EXPECT_EQ(error.get_module(), "RPT");
-        return error.get_condition();
-    }
-    return std::string();
-}
 
 // The canonical text of a summary table holding the header and these rows.
 std::string expected_table(const ROWS &rows, const std::string &footer = std::string())
