@@ -217,7 +217,10 @@ static void add_clkbuf_source_cells(RPT_TABLE_ROW_UTILITY &row_utility, const CD
 
 RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_global_signals_table()
 {
-    RPT_ASSERT(m_dev_device);
+    // A design without a device or a netlist (no action point) has no
+    // signals to list: no panel rather than a stopped report.
+    if (!m_dev_device || !m_atom_netlist)
+        return nullptr;
     load_die_place_and_route_data();
     const ZTK_PR_UTILITY *pr_utility = ZTK_PR_UTILITY::get_instance(false);
 

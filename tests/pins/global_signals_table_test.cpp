@@ -295,7 +295,8 @@ TEST_F(GlobalSignalsTest, AClockBufferRowShowsTheSignalThatFeedsIt)
                                   join({RDB_NAME, RDB_TBLE_HDR_LOCATION, RDB_FANOUT,
                                         RDB_GLOBAL_RESOURCE_USED, RDB_GLOBAL_LINE_NAME,
                                         RDB_CLKBUF_ENA}) +
-                                  join({"VCC", RDB_UNASSIGNED, "1", GLOBAL_CLOCK_TEXT, line, none}) +
+                                  join({"VCC", RDB_UNASSIGNED, "1", GLOBAL_CLOCK_TEXT, line,
+                                        none}) +
                                   join({"clk_pin", "LOCATION_7", "2", GLOBAL_CLOCK_TEXT, line,
                                         none}));
 }
@@ -442,8 +443,58 @@ TEST_F(GlobalSignalsTest, ARoutingTermWithoutItsNodeIsAnInternalError)
 
 // ---- internal errors --------------------------------------------------------------
 
-TEST_F(GlobalSignalsTest, ADesignWithoutACurrentDeviceIsAnInternalError)
+TEST_F(GlobalSignalsTest, ADesignWithoutADeviceOrNetlistHasNoTable)
 {
     m_design.no_current_device();
-    EXPECT_EQ(internal_error_text([&] { collect(); }), "m_dev_device");
+    EXPECT_EQ(collect(), nullptr);
+}
+
+TEST_F(GlobalSignalsTest, ADesignWithoutAnActionPointHasNoTable)
+{
+    m_design.no_action_point();
+    EXPECT_EQ(collect(), nullptr);
+}
+
+// ---- global line names ------------------------------------------------------------
+
+TEST_F(GlobalSignalsTest, TheLineNameComesFromTheFirstGlobalDestinationOnly)
+{
+    struct CASE
+    {
+        const char *what;
+        bool named_first; // the first destination's routing reaches a global clock node
+        std::string line;
+    };
+    const CASE cases[] = {
+        {"first destination names its line", true, std::string(RDB_GLOBAL_CLOCK) + "4"},
+        {"first destination names none", false, RDB_NONE},
+    };
+    for (const CASE &test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        base_design({});
+        source(1, "clk", 500);
+        m_design.re_node(10, 0, 0);
+        m_design.die_block(10, 292);
+        DEV_LOCATION location;
+        location.set_item(1, 4);
+        m_design.die_info().set_location(10, location);
+        m_design.re_node(1000, 0, 0);
+        m_design.re_input(1000, 0, CDB_UNPLACED_LOCATION); // routing that ends at once
+        m_design.re_node(1001, 0, 0);
+        m_design.re_input(1001, 0, 10);
+        const uint32_t named_node = test.named_first ? 1001 : 1000;
+        const uint32_t unnamed_node = test.named_first ? 1000 : 1001;
+        // A data input before them is no global destination.
+        m_design.atom(5, 0, {"lcell"});
+        m_design.connect(1, DATA_OUT, 0, 5, DATA_IN, 0);
+        global_register(2, 1, DATA_OUT, GLOBAL_CLOCK_TYPE);
+        m_design.equivalent_re_iterm(2, CLK_IN, 0, named_node, 0);
+        global_register(3, 1, DATA_OUT, GLOBAL_CLOCK_TYPE);
+        m_design.equivalent_re_iterm(3, CLK_IN, 0, unnamed_node, 0);
+        global_register(4, 1, DATA_OUT, GLOBAL_CLOCK_TYPE);
+        m_design.equivalent_re_iterm(4, CLK_IN, 0, 1001, 0);
+        EXPECT_EQ(collect_text(), plain_header() + "clk | LOCATION_500 | 4 | " +
+                                      GLOBAL_CLOCK_TEXT + " | " + test.line + "\n");
+    }
 }
