@@ -445,7 +445,7 @@ RDB_CHART_TABLE_OBJECT *build_lab_histogram(const char *title, const char *x_axi
     return histogram.build();
 }
 
-struct ATOM_HISTOGRAM_SPEC
+struct ATOM_HISTOGRAM_DESC
 {
     DEV_ELEMENT_ENUM element;
     bool (CDB_ATOM_NODE::*is_counted)() const;
@@ -454,10 +454,10 @@ struct ATOM_HISTOGRAM_SPEC
     const char *title;
 };
 
-const ATOM_HISTOGRAM_SPEC s_macrocell_histogram = {
+const ATOM_HISTOGRAM_DESC s_macrocell_histogram = {
     MACROCELL_ELEMENT, &CDB_ATOM_NODE::is_macrocell, "lab_location < m_mc_used_vec.size()",
     RDB_LAB_MC_CHART_X_NAME, RDB_LAB_MC_CHART_NAME};
-const ATOM_HISTOGRAM_SPEC s_shareable_expander_histogram = {
+const ATOM_HISTOGRAM_DESC s_shareable_expander_histogram = {
     SHAREABLE_EXPANDER_ELEMENT, &CDB_ATOM_NODE::is_shareable_expander,
     "lab_location < m_sexp_used_vec.size()", RDB_SHAREABLE_EXPANDER_CHART_X_NAME,
     RDB_SHAREABLE_EXPANDER_TABLE_NAME};
@@ -465,14 +465,14 @@ const ATOM_HISTOGRAM_SPEC s_shareable_expander_histogram = {
 // Panels 94 and 101: placed atoms of one kind per LAB position.
 RDB_CHART_TABLE_OBJECT *collect_atom_histogram(const DEV_DEVICE *device,
                                                const CDB_ATOM_NETLIST *netlist,
-                                               const ATOM_HISTOGRAM_SPEC &spec)
+                                               const ATOM_HISTOGRAM_DESC &chart)
 {
     if (!device)
         return nullptr;
     const DEV_BASIC_INFO *dev_basic_info = device->get_basic_info();
     RPT_ASSERT(dev_basic_info != NULL);
     const int positions = lab_positions(dev_basic_info);
-    if (positions < 1 || count_per_lab(dev_basic_info, spec.element) < 1)
+    if (positions < 1 || count_per_lab(dev_basic_info, chart.element) < 1)
         return nullptr;
 
     std::vector<int> counts(static_cast<size_t>(positions), 0);
@@ -480,10 +480,10 @@ RDB_CHART_TABLE_OBJECT *collect_atom_histogram(const DEV_DEVICE *device,
     {
         const CDB_ATOM_NODE *atom = *atom_i;
         RPT_ASSERT(atom != NULL);
-        if ((atom->*spec.is_counted)() && atom->get_location_index() != CDB_UNPLACED_LOCATION)
-            count_at_lab(counts, atom->get_lab_location(), spec.range_error);
+        if ((atom->*chart.is_counted)() && atom->get_location_index() != CDB_UNPLACED_LOCATION)
+            count_at_lab(counts, atom->get_lab_location(), chart.range_error);
     }
-    return build_lab_histogram(spec.title, spec.x_axis, counts);
+    return build_lab_histogram(chart.title, chart.x_axis, counts);
 }
 } // namespace
 

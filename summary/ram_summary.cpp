@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "collector/rpt_assert.h"
@@ -106,10 +107,14 @@ public:
     RAM_ROW_LIST_SCOPE &operator=(const RAM_ROW_LIST_SCOPE &) = delete;
 };
 
+// "rpt_skip_bnram_report", read on first use and kept from then on.
+std::optional<bool> s_skip_bnram_report;
+
 bool skip_bnram_report()
 {
-    static const bool s_skip = cfg_is_on("rpt_skip_bnram_report", false);
-    return s_skip;
+    if (!s_skip_bnram_report)
+        s_skip_bnram_report = cfg_is_on("rpt_skip_bnram_report", false);
+    return *s_skip_bnram_report;
 }
 
 int32_t as_signed(uint32_t value) { return static_cast<int32_t>(value); }
@@ -135,6 +140,8 @@ std::string logical_name_text(const CDB_RAM_SLICE_INFO *slice)
     return name ? name->get_short_hpath() : std::string();
 }
 } // namespace
+
+void rpt_reset_skip_bnram_report_switch() { s_skip_bnram_report.reset(); }
 
 // ---- rows and the row list ---------------------------------------------------------
 

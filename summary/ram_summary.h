@@ -110,6 +110,12 @@ void add_ram_summary_row(std::vector<std::string> &cells, const RPT_RAM_STANDARD
                          const std::string &location_text, DEV_FAMILY_ENUM base_family,
                          const DEV_DEVICE *device);
 
+// The switch "rpt_skip_bnram_report" is read on the first run that needs it
+// and kept for as long as the library stays loaded. A hook for tests and the
+// runner, which set the variable after load: the next use reads it again. The
+// report code itself never calls it.
+void rpt_reset_skip_bnram_report_switch();
+
 // ---- the RAM row list ---------------------------------------------------------
 
 // The first row of the list with that name, or null.

@@ -165,7 +165,7 @@ private:
 };
 
 // The typed items of a device record, read in full before the record is touched.
-struct RECORD_SPEC
+struct RECORD_ITEMS
 {
     std::vector<std::pair<int, bool>> bools;
     std::vector<std::pair<int, int>> ints;
@@ -195,14 +195,14 @@ struct TERM_REF
     int index = 0;
 };
 
-struct CONNECTION_SPEC
+struct CONNECTION_ITEMS
 {
     TERM_REF from;
     TERM_REF to;
     size_t position = 0;
 };
 
-struct INPUT_SPEC
+struct INPUT_ITEMS
 {
     int port = 0;
     int index = 0;
@@ -213,7 +213,7 @@ struct INPUT_SPEC
     std::vector<int> usages;
 };
 
-struct OUTPUT_SPEC
+struct OUTPUT_ITEMS
 {
     int port = 0;
     int index = 0;
@@ -226,14 +226,14 @@ struct OUTPUT_SPEC
     bool preferred = false;
 };
 
-struct ATTRIBUTE_SPEC
+struct ATTRIBUTE_ITEMS
 {
     HOST_ATTR_KIND_ENUM kind = HOST_ATTR_BOOL;
     int attribute = 0;
     HOST_ATTR_VALUE value;
 };
 
-struct RAM_SLICE_SPEC
+struct RAM_SLICE_ITEMS
 {
     int port = 0;
     int index = 0;
@@ -247,7 +247,7 @@ struct RAM_SLICE_SPEC
 };
 
 // The RAM facts of an atom, when it gives them.
-struct RAM_SPEC
+struct RAM_ITEMS
 {
     bool present = false;
     HOST_RAM_PORT ports[2];
@@ -255,19 +255,19 @@ struct RAM_SPEC
     int target_block_type = 0;
     int content_view = CDB_RAM_PORT_A;
     const std::string *content = nullptr;
-    std::vector<RAM_SLICE_SPEC> slices;
+    std::vector<RAM_SLICE_ITEMS> slices;
 
     void clear()
     {
         if (!present)
             return;
-        *this = RAM_SPEC();
+        *this = RAM_ITEMS();
     }
 };
 
 // One atom as read, checked in full before anything of it is built. Texts
 // point into the atom's JSON element, which outlives the build.
-struct ATOM_SPEC
+struct ATOM_ITEMS
 {
     uint32_t id = 0;
     int type = 0;
@@ -280,11 +280,11 @@ struct ATOM_SPEC
     std::optional<int> lcell_mode;
     std::optional<int> register_mode;
     std::vector<std::pair<int, bool>> bits;
-    std::vector<ATTRIBUTE_SPEC> attributes;
+    std::vector<ATTRIBUTE_ITEMS> attributes;
     std::vector<std::pair<const std::string *, int64_t>> facts;
-    std::vector<INPUT_SPEC> inputs;
-    std::vector<OUTPUT_SPEC> outputs;
-    RAM_SPEC ram;
+    std::vector<INPUT_ITEMS> inputs;
+    std::vector<OUTPUT_ITEMS> outputs;
+    RAM_ITEMS ram;
 
     // Keeps the lists' storage for the next atom.
     void clear()
@@ -327,7 +327,7 @@ struct SYNTAX_ERROR
 };
 
 // One die location as read, kept until the die is made.
-struct DIE_LOCATION_SPEC
+struct DIE_LOCATION_ITEMS
 {
     uint32_t location = 0;
     size_t first_item = 0;
@@ -440,7 +440,7 @@ private:
     void read_compilation(const JSON &value, const JSON_PATH &path, bool device_object);
     void read_families(const JSON &value, const JSON_PATH &path);
     void read_parts(const JSON &value, const JSON_PATH &path);
-    RECORD_SPEC parse_record(const JSON::object_t &object, const JSON_PATH &path) const;
+    RECORD_ITEMS parse_record(const JSON::object_t &object, const JSON_PATH &path) const;
     void read_device(const JSON &value, const JSON_PATH &path);
     void read_elements(const JSON &value, const JSON_PATH &path);
     void read_location_descs(const JSON &value, const JSON_PATH &path);
@@ -479,7 +479,7 @@ private:
     void parse_ram_slices(const JSON &value, const JSON_PATH &path);
     void build_atom();
     TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
-    void apply_connection(const CONNECTION_SPEC &connection);
+    void apply_connection(const CONNECTION_ITEMS &connection);
     void apply_pending_connections();
 
     const std::string &m_label;
@@ -494,12 +494,12 @@ private:
     const JSON_PATH m_die_locations_path;
     bool m_streamed[STREAM_COUNT] = {};
     bool m_atoms_done = false;
-    std::vector<CONNECTION_SPEC> m_pending_connections;
-    std::vector<DIE_LOCATION_SPEC> m_die_locations;
+    std::vector<CONNECTION_ITEMS> m_pending_connections;
+    std::vector<DIE_LOCATION_ITEMS> m_die_locations;
     std::vector<std::pair<int, int>> m_die_location_items;
     std::vector<std::pair<int, int>> m_route_segments;
     std::set<std::pair<std::string, int>> m_enum_text_keys;
-    ATOM_SPEC m_atom;
+    ATOM_ITEMS m_atom;
 };
 
 // The SAX handler: builds a small tree for everything but the elements of the
@@ -942,7 +942,7 @@ void DESIGN_READER::on_connection(const JSON &value, size_t position)
     const JSON_PATH path(m_connections_path, position);
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path, {"from", "to"});
-    CONNECTION_SPEC connection;
+    CONNECTION_ITEMS connection;
     connection.from = term_ref_of(need(object, path, "from"), JSON_PATH(path, "from"));
     connection.to = term_ref_of(need(object, path, "to"), JSON_PATH(path, "to"));
     connection.position = position;
@@ -1202,7 +1202,7 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
             }
         }
 
-        RECORD_SPEC items = parse_record(object, entry_path);
+        RECORD_ITEMS items = parse_record(object, entry_path);
 
         items.apply(m_builder.part(number, name, family));
         for (int trait : traits)
@@ -1216,9 +1216,9 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
             fail_at(reference.second, "no part " + std::to_string(reference.first));
 }
 
-RECORD_SPEC DESIGN_READER::parse_record(const JSON::object_t &object, const JSON_PATH &path) const
+RECORD_ITEMS DESIGN_READER::parse_record(const JSON::object_t &object, const JSON_PATH &path) const
 {
-    RECORD_SPEC record;
+    RECORD_ITEMS record;
     auto each_item = [&](const char *member, auto &&read)
     {
         const JSON *items = find(object, member);
@@ -1369,7 +1369,7 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
             }
         }
 
-        RECORD_SPEC items = parse_record(object, entry_path);
+        RECORD_ITEMS items = parse_record(object, entry_path);
 
         DEV_ELEMENT_DESC &element = m_builder.element(number);
         items.apply(element);
@@ -1560,7 +1560,7 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             die.add_element_instance(element.first, gid);
     for (size_t i = 0; i < m_die_locations.size(); ++i)
     {
-        const DIE_LOCATION_SPEC &location = m_die_locations[i];
+        const DIE_LOCATION_ITEMS &location = m_die_locations[i];
         if (die.get_locations().count(location.location))
         {
             const JSON_PATH entry_path(m_die_locations_path, i);
@@ -1653,7 +1653,7 @@ void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
                 const JSON_PATH strings_path(entry_path, "strings");
                 fail(JSON_PATH(strings_path, "0"), "string item 0 is the pin's name");
             }
-        RECORD_SPEC items = parse_record(pin, entry_path);
+        RECORD_ITEMS items = parse_record(pin, entry_path);
 
         items.apply(m_builder.pin_record(m_builder.pin(name, std::move(pad_ids))));
     }
@@ -1852,7 +1852,7 @@ void DESIGN_READER::on_die_location(const JSON &value, size_t position)
     const JSON_PATH path(m_die_locations_path, position);
     const JSON::object_t &entry = object_of(value, path);
     check_members(entry, path, {"location", "items"});
-    DIE_LOCATION_SPEC location;
+    DIE_LOCATION_ITEMS location;
     location.location =
         int_of<uint32_t>(need(entry, path, "location"), JSON_PATH(path, "location"));
     location.first_item = m_die_location_items.size();
@@ -2202,7 +2202,7 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
     check_members(object, path,
                   {"ports", "block_type", "target_block_type", "content_view", "content",
                    "slices"});
-    RAM_SPEC &ram = m_atom.ram;
+    RAM_ITEMS &ram = m_atom.ram;
     ram.present = true;
     for (const auto &member : object)
     {
@@ -2220,7 +2220,7 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
                 const JSON::object_t &port = object_of(ports[i], port_path);
                 check_members(port, port_path,
                               {"flags", "first_address", "last_address", "data_width"});
-                HOST_RAM_PORT &spec = ram.ports[i];
+                HOST_RAM_PORT &port_record = ram.ports[i];
                 for (const auto &field : port)
                 {
                     const JSON_PATH field_path(port_path, field.first);
@@ -2233,15 +2233,15 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
                                 fail(JSON_PATH(field_path, k),
                                      "flag " + std::to_string(flags[k]) + " is out of range (0 to " +
                                          std::to_string(CDB_RAM_FLAG_COUNT - 1) + ")");
-                            spec.flags.set(static_cast<size_t>(flags[k]));
+                            port_record.flags.set(static_cast<size_t>(flags[k]));
                         }
                     }
                     else if (field.first == "first_address")
-                        spec.first_address = int_of<uint32_t>(field.second, field_path);
+                        port_record.first_address = int_of<uint32_t>(field.second, field_path);
                     else if (field.first == "last_address")
-                        spec.last_address = int_of<uint32_t>(field.second, field_path);
+                        port_record.last_address = int_of<uint32_t>(field.second, field_path);
                     else if (field.first == "data_width")
-                        spec.data_width = int_of<uint32_t>(field.second, field_path);
+                        port_record.data_width = int_of<uint32_t>(field.second, field_path);
                 }
             }
         }
@@ -2274,7 +2274,7 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
 
 void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
 {
-    RAM_SPEC &ram = m_atom.ram;
+    RAM_ITEMS &ram = m_atom.ram;
     const JSON::array_t &slices = array_of(value, path);
     for (size_t i = 0; i < slices.size(); ++i)
     {
@@ -2283,7 +2283,7 @@ void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
         check_members(object, slice_path,
                       {"port", "index", "logical_name", "logical_width", "logical_depth",
                        "first_address", "last_address", "bit_number", "init_file"});
-        RAM_SLICE_SPEC slice;
+        RAM_SLICE_ITEMS slice;
         slice.port = int_of<int>(need(object, slice_path, "port"), JSON_PATH(slice_path, "port"));
         for (const auto &member : object)
         {
@@ -2339,7 +2339,7 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
         for (const auto &entry : object_of(*map, map_path))
         {
             const JSON_PATH entry_path(map_path, entry.first);
-            ATTRIBUTE_SPEC attribute;
+            ATTRIBUTE_ITEMS attribute;
             attribute.kind = kind.second;
             attribute.attribute = key_number(entry.first, entry_path);
             switch (kind.second)
@@ -2387,7 +2387,7 @@ void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
         const JSON::object_t &object = object_of(inputs[i], term_path);
         check_members(object, term_path,
                       {"port", "index", "tie", "logical_tie", "inverted", "global", "usages"});
-        INPUT_SPEC term;
+        INPUT_ITEMS term;
         term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
         for (const auto &member : object)
         {
@@ -2426,7 +2426,7 @@ void DESIGN_READER::parse_outputs(const JSON &value, const JSON_PATH &path)
         check_members(object, term_path,
                       {"port", "index", "registered", "global", "name", "literal_index",
                        "port_name", "usages", "preferred"});
-        OUTPUT_SPEC term;
+        OUTPUT_ITEMS term;
         term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
         for (const auto &member : object)
         {
@@ -2483,11 +2483,11 @@ void DESIGN_READER::build_atom()
         node.set_lcell_register_mode(*m_atom.register_mode);
     for (const auto &bit : m_atom.bits)
         node.set_bit(bit.first, bit.second);
-    for (ATTRIBUTE_SPEC &attribute : m_atom.attributes)
+    for (ATTRIBUTE_ITEMS &attribute : m_atom.attributes)
         node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
     for (const auto &fact : m_atom.facts)
         node.set_fact(*fact.first, fact.second);
-    for (const INPUT_SPEC &term : m_atom.inputs)
+    for (const INPUT_ITEMS &term : m_atom.inputs)
     {
         CDB_ATOM_ITERM *iterm = node.add_iterm(term.port, term.index);
         if (term.tie != CDB_ATOM_ITERM::TIE_NONE)
@@ -2501,7 +2501,7 @@ void DESIGN_READER::build_atom()
         for (int usage : term.usages)
             iterm->add_usage(usage);
     }
-    for (const OUTPUT_SPEC &term : m_atom.outputs)
+    for (const OUTPUT_ITEMS &term : m_atom.outputs)
     {
         CDB_ATOM_OTERM *oterm = node.add_oterm(term.port, term.index);
         if (term.registered)
@@ -2521,16 +2521,16 @@ void DESIGN_READER::build_atom()
     }
     if (!m_atom.ram.present)
         return;
-    const RAM_SPEC &spec = m_atom.ram;
+    const RAM_ITEMS &given = m_atom.ram;
     HOST_RAM_ATOM &ram = m_builder.ram(m_atom.id);
-    ram.ports[CDB_RAM_PORT_A] = spec.ports[CDB_RAM_PORT_A];
-    ram.ports[CDB_RAM_PORT_B] = spec.ports[CDB_RAM_PORT_B];
-    ram.block_type = spec.block_type;
-    ram.target_block_type = spec.target_block_type;
-    ram.content_view = spec.content_view;
-    if (spec.content)
-        m_builder.ram_content(m_atom.id, *spec.content);
-    for (const RAM_SLICE_SPEC &slice : spec.slices)
+    ram.ports[CDB_RAM_PORT_A] = given.ports[CDB_RAM_PORT_A];
+    ram.ports[CDB_RAM_PORT_B] = given.ports[CDB_RAM_PORT_B];
+    ram.block_type = given.block_type;
+    ram.target_block_type = given.target_block_type;
+    ram.content_view = given.content_view;
+    if (given.content)
+        m_builder.ram_content(m_atom.id, *given.content);
+    for (const RAM_SLICE_ITEMS &slice : given.slices)
     {
         CDB_RAM_SLICE_INFO &info = m_builder.ram_slice(m_atom.id, slice.port, slice.index);
         if (slice.logical_name)
@@ -2556,7 +2556,7 @@ TERM_REF DESIGN_READER::term_ref_of(const JSON &value, const JSON_PATH &path) co
     return term;
 }
 
-void DESIGN_READER::apply_connection(const CONNECTION_SPEC &connection)
+void DESIGN_READER::apply_connection(const CONNECTION_ITEMS &connection)
 {
     const JSON_PATH path(m_connections_path, connection.position);
     const JSON_PATH from_path(path, "from");
@@ -2581,7 +2581,7 @@ void DESIGN_READER::apply_connection(const CONNECTION_SPEC &connection)
 
 void DESIGN_READER::apply_pending_connections()
 {
-    for (const CONNECTION_SPEC &connection : m_pending_connections)
+    for (const CONNECTION_ITEMS &connection : m_pending_connections)
         apply_connection(connection);
     m_pending_connections.clear();
     m_pending_connections.shrink_to_fit();

@@ -32,7 +32,7 @@ const char *const SIZE_WARNING =
 
 // What the device describes; the defaults give a 10 x 10 LAB grid of 10 LABs
 // and the family's cell element.
-struct DEVICE_SPEC
+struct DEVICE_SHAPE
 {
     bool lab_element = true;
     int lab_count = 10;
@@ -44,34 +44,34 @@ struct DEVICE_SPEC
     bool ales_per_lab = true;
 };
 
-// A placed design: the device of a DEVICE_SPEC and one die location per
+// A placed design: the device of a DEVICE_SHAPE and one die location per
 // placed cell (location index 1000 + atom id).
 class LabVectorTest : public testing::Test
 {
 public:
-    void use_family(DEV_FAMILY_ENUM family, const DEVICE_SPEC &spec = DEVICE_SPEC())
+    void use_family(DEV_FAMILY_ENUM family, const DEVICE_SHAPE &shape = DEVICE_SHAPE())
     {
         host_reset();
         m_design.family(family, "Family", true);
         m_design.base_family(family);
         m_device_info.init(family, family);
         m_design.die_info();
-        if (spec.lab_element)
+        if (shape.lab_element)
         {
-            m_design.element(DEV_ELEMENT_LAB, spec.lab_count);
-            for (const std::pair<DEV_LOCATION_ENUM, int> &location : spec.lab_locations)
+            m_design.element(DEV_ELEMENT_LAB, shape.lab_count);
+            for (const std::pair<DEV_LOCATION_ENUM, int> &location : shape.lab_locations)
                 m_design.element_location_desc(DEV_ELEMENT_LAB, location.first, location.second);
         }
         const bool grouping = family != OTHER_FAMILY;
-        if (spec.cell_element)
+        if (shape.cell_element)
         {
             const DEV_ELEMENT_ENUM cell_element =
                 !grouping ? DEV_ELEMENT_LE : family == KOLVAR ? KOLVAR_CELL : GROUPED_CELL;
-            DEV_ELEMENT_DESC &element = m_design.element(cell_element, spec.cell_count);
-            if (spec.count_per_lab >= 0)
-                element.set_int_data(DEV_ELEMENT_DESC_INT_COUNT_PER_LAB, spec.count_per_lab);
+            DEV_ELEMENT_DESC &element = m_design.element(cell_element, shape.cell_count);
+            if (shape.count_per_lab >= 0)
+                element.set_int_data(DEV_ELEMENT_DESC_INT_COUNT_PER_LAB, shape.count_per_lab);
         }
-        if (grouping && spec.ales_per_lab)
+        if (grouping && shape.ales_per_lab)
             m_design.basic_info().set_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB, 16);
     }
 
@@ -221,9 +221,9 @@ TEST_F(LabVectorTest, AGroupedLogicCellOutsideThePlacementCheckIsLeftOutWhenUnpl
 
 TEST_F(LabVectorTest, WithoutAPerLabCountTheCapacityIsTheCellCountOverTheLabCount)
 {
-    DEVICE_SPEC spec;
-    spec.count_per_lab = -1;
-    use_family(OTHER_FAMILY, spec);
+    DEVICE_SHAPE shape;
+    shape.count_per_lab = -1;
+    use_family(OTHER_FAMILY, shape);
     cell(1, {"lcell"}, 0, 0);
     std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
     EXPECT_EQ(collector->build_lab_vector(), 10);
@@ -240,10 +240,10 @@ TEST_F(LabVectorTest, MissingOrUnplacedDesignDataGivesNoLabVector)
     struct CASE
     {
         const char *name;
-        std::function<void(DEVICE_SPEC &)> device;
+        std::function<void(DEVICE_SHAPE &)> device;
         std::function<void(LabVectorTest &)> design;
     };
-    const auto keep = [](DEVICE_SPEC &) {};
+    const auto keep = [](DEVICE_SHAPE &) {};
     const auto placed_cell = [](LabVectorTest &t) { t.cell(1, {"lcell"}, 0, 0); };
     const CASE cases[] = {
         {"no current device", keep,
@@ -262,19 +262,19 @@ TEST_F(LabVectorTest, MissingOrUnplacedDesignDataGivesNoLabVector)
              placed_cell(t);
              t.cell(2, {"lcell"});
          }},
-        {"no LAB element", [](DEVICE_SPEC &spec) { spec.lab_element = false; }, placed_cell},
-        {"no LAB count", [](DEVICE_SPEC &spec) { spec.lab_count = -1; }, placed_cell},
-        {"no LAB", [](DEVICE_SPEC &spec) { spec.lab_count = 0; }, placed_cell},
-        {"no cell element", [](DEVICE_SPEC &spec) { spec.cell_element = false; }, placed_cell},
-        {"no cell count", [](DEVICE_SPEC &spec) { spec.cell_count = -1; }, placed_cell},
-        {"no cell", [](DEVICE_SPEC &spec) { spec.cell_count = 0; }, placed_cell},
+        {"no LAB element", [](DEVICE_SHAPE &shape) { shape.lab_element = false; }, placed_cell},
+        {"no LAB count", [](DEVICE_SHAPE &shape) { shape.lab_count = -1; }, placed_cell},
+        {"no LAB", [](DEVICE_SHAPE &shape) { shape.lab_count = 0; }, placed_cell},
+        {"no cell element", [](DEVICE_SHAPE &shape) { shape.cell_element = false; }, placed_cell},
+        {"no cell count", [](DEVICE_SHAPE &shape) { shape.cell_count = -1; }, placed_cell},
+        {"no cell", [](DEVICE_SHAPE &shape) { shape.cell_count = 0; }, placed_cell},
     };
     for (const CASE &test : cases)
     {
         SCOPED_TRACE(test.name);
-        DEVICE_SPEC spec;
-        test.device(spec);
-        use_family(OTHER_FAMILY, spec);
+        DEVICE_SHAPE shape;
+        test.device(shape);
+        use_family(OTHER_FAMILY, shape);
         test.design(*this);
         std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
 
@@ -369,9 +369,9 @@ TEST_F(LabVectorTest, PlacementDataLoadedBeforehandIsLeftLoaded)
 
 TEST_F(LabVectorTest, ALocationWithoutASizeTakesTheLabCountAfterAWarning)
 {
-    DEVICE_SPEC spec;
-    spec.lab_locations = {{DEV_LOCATION_X, DESIGN_BUILDER::NO_SIZE}, {DEV_LOCATION_Y, 1}};
-    use_family(OTHER_FAMILY, spec);
+    DEVICE_SHAPE shape;
+    shape.lab_locations = {{DEV_LOCATION_X, DESIGN_BUILDER::NO_SIZE}, {DEV_LOCATION_Y, 1}};
+    use_family(OTHER_FAMILY, shape);
     // x 10 is within the LAB count standing in for the size.
     cell(1, {"lcell"}, 10, 1);
     std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
@@ -385,9 +385,9 @@ TEST_F(LabVectorTest, ALocationWithoutASizeTakesTheLabCountAfterAWarning)
 
 TEST_F(LabVectorTest, AZCoordinateWithoutSizeIsAllowedOnKolvar)
 {
-    DEVICE_SPEC spec;
-    spec.lab_locations.push_back({DEV_LOCATION_Z, -1});
-    use_family(KOLVAR, spec);
+    DEVICE_SHAPE shape;
+    shape.lab_locations.push_back({DEV_LOCATION_Z, -1});
+    use_family(KOLVAR, shape);
     cell(1, {"lcell_comb"}, 9, 9);
     std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
     EXPECT_EQ(collector->build_lab_vector(), 16);
@@ -401,13 +401,13 @@ TEST_F(LabVectorTest, InconsistentDeviceDataIsAnInternalError)
     {
         const char *expected;
         DEV_FAMILY_ENUM family;
-        std::function<void(DEVICE_SPEC &)> device;
+        std::function<void(DEVICE_SHAPE &)> device;
         std::function<void(LabVectorTest &)> design;
     };
-    const auto keep = [](DEVICE_SPEC &) {};
+    const auto keep = [](DEVICE_SHAPE &) {};
     const auto nothing = [](LabVectorTest &) {};
     const auto lab_locations = [](LOCATIONS locations) {
-        return [locations](DEVICE_SPEC &spec) { spec.lab_locations = locations; };
+        return [locations](DEVICE_SHAPE &shape) { shape.lab_locations = locations; };
     };
     const CASE cases[] = {
         {"lab_locs.size() >= 2", OTHER_FAMILY, lab_locations({{DEV_LOCATION_X, 9}}), nothing},
@@ -440,14 +440,14 @@ TEST_F(LabVectorTest, InconsistentDeviceDataIsAnInternalError)
                                                   DEV_LOCATION_X);
          }},
         {"basic_info->is_valid_int_enum(DEV_BASIC_INFO_INT_ALES_PER_LAB)", PELDER,
-         [](DEVICE_SPEC &spec) { spec.ales_per_lab = false; }, nothing},
+         [](DEVICE_SHAPE &shape) { shape.ales_per_lab = false; }, nothing},
     };
     for (const CASE &test : cases)
     {
         SCOPED_TRACE(test.expected);
-        DEVICE_SPEC spec;
-        test.device(spec);
-        use_family(test.family, spec);
+        DEVICE_SHAPE shape;
+        test.device(shape);
+        use_family(test.family, shape);
         cell(1, {"lcell", "lcell_comb"}, 0, 0);
         test.design(*this);
         std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
