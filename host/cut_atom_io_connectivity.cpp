@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "host/cut_placement.h"
 #include "host/host_model.h"
 #include "host/services.h"
 
@@ -118,9 +119,7 @@ CDB_ATOM_ITERM *CUT_ATOM_UTIL::get_input_term_by_type(const CDB_ATOM_NODE *atom,
 
 // ---- the I/O utility ------------------------------------------------------------
 
-// The atom of the chip's netlist whose id the fact holds; null when the
-// fact is absent or names no atom.
-static CDB_ATOM_NODE *linked_atom(const CDB_ATOM_NODE *atom, const char *fact)
+CDB_ATOM_NODE *host_linked_atom(const CDB_ATOM_NODE *atom, const char *fact)
 {
     if (!atom)
         return nullptr;
@@ -143,12 +142,12 @@ bool CUT_ATOM_IO::test_pin_kind(const CDB_ATOM_NODE *pin, int kind) const
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_input_buffer(const CDB_ATOM_NODE *pad) const
 {
-    return linked_atom(pad, CUT_IO_FACT_INPUT_BUFFER);
+    return host_linked_atom(pad, CUT_IO_FACT_INPUT_BUFFER);
 }
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_output_buffer(const CDB_ATOM_NODE *pad) const
 {
-    return linked_atom(pad, CUT_IO_FACT_OUTPUT_BUFFER);
+    return host_linked_atom(pad, CUT_IO_FACT_OUTPUT_BUFFER);
 }
 
 bool CUT_ATOM_IO::has_output_register(const CDB_ATOM_NODE *pin) const
@@ -163,24 +162,24 @@ bool CUT_ATOM_IO::get_open_drain(const CDB_ATOM_NODE *atom) const
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_input_buffer(const CDB_ATOM_NODE *pad, bool &flag) const
 {
-    CDB_ATOM_NODE *buffer = linked_atom(pad, CUT_IO_FACT_INPUT_BUFFER);
+    CDB_ATOM_NODE *buffer = host_linked_atom(pad, CUT_IO_FACT_INPUT_BUFFER);
     flag = buffer && pad->get_fact(CUT_IO_FACT_INPUT_BUFFER_FLAG) != 0;
     return buffer;
 }
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_in_reg_from_ibuf(const CDB_ATOM_NODE *ibuf) const
 {
-    return linked_atom(ibuf, CUT_IO_FACT_INPUT_REGISTER);
+    return host_linked_atom(ibuf, CUT_IO_FACT_INPUT_REGISTER);
 }
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_pseudo_diff_output_from_obuf(const CDB_ATOM_NODE *obuf) const
 {
-    return linked_atom(obuf, CUT_IO_FACT_PSEUDO_DIFF_OUTPUT);
+    return host_linked_atom(obuf, CUT_IO_FACT_PSEUDO_DIFF_OUTPUT);
 }
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_partner_pin(const CDB_ATOM_NODE *pin) const
 {
-    return linked_atom(pin, CUT_IO_FACT_PARTNER_PIN);
+    return host_linked_atom(pin, CUT_IO_FACT_PARTNER_PIN);
 }
 
 std::vector<const HDB_INSTANCE_NAME *>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/cut_placement.h"
 #include "host/host_model.h"
 
 const char *const CUT_FACT_CLKSELECT_ATOM = "clkselect_atom";
@@ -15,19 +16,6 @@ namespace
 {
 constexpr DB_INPUT_PORT_TYPE CLKSELECT_INCLK_PORT = 69;
 constexpr DB_INPUT_PORT_TYPE CLKSELECT_SELECT_PORT = 272;
-
-// The atom of the chip's netlist whose id the fact holds; null when the
-// fact is absent or names no atom.
-CDB_ATOM_NODE *linked_atom(const CDB_ATOM_NODE *atom, const char *fact)
-{
-    if (!atom)
-        return nullptr;
-    const int64_t id = atom->get_fact(fact, -1);
-    const CDB_CHIP_DB_ENTRY *chip = host_model().chip.get();
-    if (id < 0 || id > static_cast<int64_t>(UINT32_MAX) || !chip || !chip->get_atom_netlist())
-        return nullptr;
-    return chip->get_atom_netlist()->find_atom(static_cast<uint32_t>(id));
-}
 
 // The fact when given, else one more than the highest index of the atom's
 // input terms of the port.
@@ -48,7 +36,7 @@ int port_width(const CDB_ATOM_NODE *atom, const char *fact, DB_INPUT_PORT_TYPE p
 
 CDB_ATOM_NODE *CUT_CLKBUF_UTIL::find_clkselect_atom(const CDB_ATOM_NODE *clkbuf)
 {
-    return linked_atom(clkbuf, CUT_FACT_CLKSELECT_ATOM);
+    return host_linked_atom(clkbuf, CUT_FACT_CLKSELECT_ATOM);
 }
 
 int CUT_CLKBUF_UTIL::get_max_num_inclks(const CDB_ATOM_NODE *clkselect)
@@ -63,5 +51,5 @@ int CUT_CLKBUF_UTIL::get_max_num_clkselects(const CDB_ATOM_NODE *clkselect)
 
 CDB_ATOM_NODE *CUT_ATOM_IO::get_pad_from_buffer(const CDB_ATOM_NODE *buffer, bool)
 {
-    return linked_atom(buffer, CUT_IO_FACT_PAD);
+    return host_linked_atom(buffer, CUT_IO_FACT_PAD);
 }

@@ -51,4 +51,7 @@ public:
 
 // Host side: a count the utilities report for the design.
 int64_t host_utility_count(const char *name, int64_t default_value = 0);
+// The atom of the chip's netlist whose id an atom's fact holds; null when the
+// fact is absent or names no atom.
+CDB_ATOM_NODE *host_linked_atom(const CDB_ATOM_NODE *atom, const char *fact);
 void host_record_utility_call(const char *call);

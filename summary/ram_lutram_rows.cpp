@@ -85,15 +85,6 @@ bool fanout_is_counted(const CDB_ATOM_ITERM *fanout)
     return false;
 }
 
-int32_t as_signed(uint32_t value) { return static_cast<int32_t>(value); }
-
-void widen_range(uint32_t &first, uint32_t &last, uint32_t new_first, uint32_t new_last)
-{
-    if (as_signed(new_first) < as_signed(first))
-        first = new_first;
-    if (as_signed(new_last) > as_signed(last))
-        last = new_last;
-}
 
 void grow_to(ZTL_BOOL_VECTOR &bits, uint32_t width)
 {

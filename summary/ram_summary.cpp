@@ -119,14 +119,6 @@ bool skip_bnram_report()
 
 int32_t as_signed(uint32_t value) { return static_cast<int32_t>(value); }
 
-void widen_range(uint32_t &first, uint32_t &last, uint32_t new_first, uint32_t new_last)
-{
-    if (as_signed(new_first) < as_signed(first))
-        first = new_first;
-    if (as_signed(new_last) > as_signed(last))
-        last = new_last;
-}
-
 void grow_and_set(ZTL_BOOL_VECTOR &bits, uint32_t width, uint32_t bit)
 {
     if (bits.size() < width)
@@ -170,6 +162,14 @@ RPT_RAM_STANDARD_ROW *append_ram_row(std::unique_ptr<RPT_RAM_STANDARD_ROW> row)
     s_ram_row_list.back() = added;
     s_ram_row_index.emplace(added->name, added);
     return added;
+}
+
+void widen_range(uint32_t &first, uint32_t &last, uint32_t new_first, uint32_t new_last)
+{
+    if (as_signed(new_first) < as_signed(first))
+        first = new_first;
+    if (as_signed(new_last) > as_signed(last))
+        last = new_last;
 }
 
 void clear_ram_row_list()

@@ -124,6 +124,9 @@ RPT_RAM_STANDARD_ROW *find_ram_row(const std::string &name);
 RPT_RAM_STANDARD_ROW *append_ram_row(std::unique_ptr<RPT_RAM_STANDARD_ROW> row);
 // Deletes every row, empties the list and the set of LUT-based memory names seen.
 void clear_ram_row_list();
+// Widens an address range to take in another, comparing the addresses as
+// signed numbers so that an unset range (all ones) is below every address.
+void widen_range(uint32_t &first, uint32_t &last, uint32_t new_first, uint32_t new_last);
 
 // ---- block RAM atoms ------------------------------------------------------------
 
