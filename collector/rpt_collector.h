@@ -466,6 +466,14 @@ public:
     RDB_TABLE_OBJECT *collect_non_global_high_fanout_signals_table();
     /// @}
 
+    /// \name I/O bank usage table (pins/io_bank_usage_table.cpp)
+    /// @{
+    /// @}
+
+    /// \name Dual-purpose pins table (pins/dual_purpose_pins_table.cpp)
+    /// @{
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null
