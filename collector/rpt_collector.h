@@ -468,10 +468,30 @@ public:
 
     /// \name I/O bank usage table (pins/io_bank_usage_table.cpp)
     /// @{
+    // Panel 19: one row per bonded I/O bank with its user I/O usage and, when
+    // the internal family has new device-database support, its VCCIO and
+    // VREF voltages and, where the package has them, VCCPD and VCCCLKIN. A
+    // new table owned by the caller; null without a device or netlist, or
+    // when the base family lacks new device-database support. Internal
+    // errors "pad_info != 0", "table_object != NULL", "atom != NULL",
+    // "pkg_info != 0", "pad != NULL", "pin_bank_num < num_banks",
+    // "pin_bank_num >= 0", "Missing bank information for VCCPD",
+    // "Incomplete Bank ID info at vref pin", "Inconsistent VREF voltage for
+    // IO bank", "m_cdb_chip!=0".
+    RDB_TABLE_OBJECT *collect_io_bank_usage_table();
     /// @}
 
     /// \name Dual-purpose pins table (pins/dual_purpose_pins_table.cpp)
     /// @{
+    // Panel 18: the used configuration and test pads that double as user
+    // I/O, with their function name and reservation after configuration,
+    // and the dedicated programming and JTAG pads that carry a design
+    // signal; rows in package-pin, then pad order. A new table owned by the
+    // caller; none without a device or netlist. Internal errors
+    // "table_object", "pad_info", "atom != NULL", "pkg_info", "pad", "chip",
+    // "Unable to look up the auxiliary function name." and those of
+    // get_reserved_mode_text.
+    RDB_TABLE_OBJECT *collect_dual_purpose_pins_table() const;
     /// @}
 
     // ---- context, read directly by the builders ----

@@ -665,6 +665,17 @@ public:
     int get_nominal_core_voltage() const { return get_value("nominal_core_voltage", 0); }
     int get_min_junction_temperature() const { return get_value("min_junction_temperature", 0); }
     int get_max_junction_temperature() const { return get_value("max_junction_temperature", 0); }
+    // The supply voltage (a DEV_VOLTAGE_ENUM) the compile set at a package
+    // pin and at a VREF pad: the values "voltage_at_pin.<pin>" and
+    // "voltage_at_vref_pad.<pad id>", 1 (no voltage) when not set.
+    int get_voltage_at_pin(uint32_t pin) const
+    {
+        return get_value("voltage_at_pin." + std::to_string(pin), 1);
+    }
+    int get_voltage_at_vref_pad(uint32_t pad_id) const
+    {
+        return get_value("voltage_at_vref_pad." + std::to_string(pad_id), 1);
+    }
 
     // Reservation of unused or dual-purpose pins. Carried as an int, so a
     // value outside 0 to 7 reaches the callers that check it.

@@ -44,6 +44,8 @@ private:
 };
 
 class DEV_DEVICE;
+class DEV_PKG_INFO;
+class HDB_CMP_ACTION_PT_INSTANCE;
 class CUT_RPT_BNLE_COUNT;
 class CUT_RPT_MSK_COUNT;
 
@@ -289,6 +291,20 @@ public:
                                                   bool flag_b, bool flag_c) const;
     // Host side: the fact names of the links and answers above.
     static std::string pin_kind_fact_name(int kind);
+
+    // ---- I/O banks (host/cut_atom_io_pins.cpp) ----
+    // Read from the design counts: a bank is bonded unless
+    // "io_bank_unbonded.<bank>" is set, and a transceiver bank when
+    // "io_bank_transceiver.<bank>" is set.
+    static std::vector<bool> find_io_banks_bonded(const DEV_DEVICE *device, int num_banks);
+    static bool is_transceiver_bank(int bank);
+    // The bank's VCCIO voltage (a DEV_VOLTAGE_ENUM): the design count
+    // "io_bank_vccio.<bank>", 1 (no voltage) when not given.
+    int get_vccio_voltage_at_io_bank(int bank, const DEV_PKG_INFO *package,
+                                     const HDB_CMP_ACTION_PT_INSTANCE *action_point) const;
+    // The reference voltage at a VREF package pin: the design count
+    // "vref_voltage_at_pin.<pin>", 1 (no voltage) when not given.
+    int get_vref_voltage(uint32_t pin, const CDB_ATOM_NETLIST *netlist) const;
 
     DEV_FAMILY_ENUM get_family() const { return m_family; }
     bool get_flag() const { return m_flag; }

@@ -117,6 +117,43 @@ int CUT_ATOM_IO::get_output_duty_cycle_delay(const CDB_ATOM_NODE *pin) const
     return fact_value(pin, "io_output_duty_cycle_delay", 0);
 }
 
+// ---- I/O banks ----------------------------------------------------------------------
+
+namespace
+{
+int design_count_or(const std::string &name, int default_value)
+{
+    const std::map<std::string, int64_t> &counts = host_model().utility_counts;
+    auto it = counts.find(name);
+    return it == counts.end() ? default_value : static_cast<int>(it->second);
+}
+} // namespace
+
+std::vector<bool> CUT_ATOM_IO::find_io_banks_bonded(const DEV_DEVICE *, int num_banks)
+{
+    std::vector<bool> bonded(num_banks > 0 ? static_cast<size_t>(num_banks) : 0, true);
+    for (int bank = 0; bank < num_banks; ++bank)
+        bonded[static_cast<size_t>(bank)] =
+            !design_count_is_set("io_bank_unbonded." + std::to_string(bank));
+    return bonded;
+}
+
+bool CUT_ATOM_IO::is_transceiver_bank(int bank)
+{
+    return design_count_is_set("io_bank_transceiver." + std::to_string(bank));
+}
+
+int CUT_ATOM_IO::get_vccio_voltage_at_io_bank(int bank, const DEV_PKG_INFO *,
+                                              const HDB_CMP_ACTION_PT_INSTANCE *) const
+{
+    return design_count_or("io_bank_vccio." + std::to_string(bank), 1);
+}
+
+int CUT_ATOM_IO::get_vref_voltage(uint32_t pin, const CDB_ATOM_NETLIST *) const
+{
+    return design_count_or("vref_voltage_at_pin." + std::to_string(pin), 1);
+}
+
 // ---- bank names -------------------------------------------------------------------
 
 std::string CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(int bank)
