@@ -61,10 +61,12 @@ void count_tracked_connection(std::vector<uint32_t> &tracked_conn_counts,
 
 void check_counters(const std::vector<uint32_t> &resource_counts,
                     const std::vector<uint32_t> &tracked_conn_counts,
-                    const std::vector<RPT_TRACKED_CONNECTION> &tracked_conn_specifications)
+                    const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections)
 {
     RPT_ASSERT(resource_counts.size() == static_cast<size_t>(DEV_ELEMENT_MAX));
-    RPT_ASSERT(tracked_conn_counts.size() == tracked_conn_specifications.size());
+    // The text is the condition as the check has always been worded.
+    if (tracked_conn_counts.size() != tracked_connections.size())
+        RPT_INTERNAL_ERROR("tracked_conn_counts.size() == tracked_conn_specifications.size()");
 }
 
 // "es" after a name ending in "s" or "x", else "s".
@@ -82,10 +84,10 @@ int32_t as_count(uint32_t count)
 
 void count_routing_elements_in_netlist(
     std::vector<uint32_t> &resource_counts, std::vector<uint32_t> &tracked_conn_counts,
-    const std::vector<RPT_TRACKED_CONNECTION> &tracked_conn_specifications,
+    const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections,
     const CDB_RE_NETLIST *re_netlist, const DMSK_ROUTE_INFO *dmsk_route_info)
 {
-    check_counters(resource_counts, tracked_conn_counts, tracked_conn_specifications);
+    check_counters(resource_counts, tracked_conn_counts, tracked_connections);
     RPT_ASSERT(re_netlist != 0);
     RPT_ASSERT(dmsk_route_info != 0);
     for (auto node_i = re_netlist->begin_node(); node_i != re_netlist->end_node(); ++node_i)
@@ -97,7 +99,7 @@ void count_routing_elements_in_netlist(
         if (kind == UNKNOWN_KIND)
             continue;
         ++resource_counts[static_cast<size_t>(kind)];
-        if (tracked_conn_specifications.empty())
+        if (tracked_connections.empty())
             continue;
         const CDB_RE_OBJECT *source = node->get_source();
         const CDB_RE_NODE *driver = source ? source->get_my_node() : nullptr;
@@ -105,17 +107,17 @@ void count_routing_elements_in_netlist(
             continue;
         const int driver_kind = route_element_kind(dmsk_route_info, driver->get_global_id());
         if (driver_kind != UNKNOWN_KIND)
-            count_tracked_connection(tracked_conn_counts, tracked_conn_specifications,
+            count_tracked_connection(tracked_conn_counts, tracked_connections,
                                      driver_kind, kind);
     }
 }
 
 void count_routing_elements_in_network(
     std::vector<uint32_t> &resource_counts, std::vector<uint32_t> &tracked_conn_counts,
-    const std::vector<RPT_TRACKED_CONNECTION> &tracked_conn_specifications,
+    const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections,
     const ZGL::FOREST<int, int> *re_network, const DMSK_ROUTE_INFO *dmsk_route_info)
 {
-    check_counters(resource_counts, tracked_conn_counts, tracked_conn_specifications);
+    check_counters(resource_counts, tracked_conn_counts, tracked_connections);
     RPT_ASSERT(re_network != 0);
     RPT_ASSERT(dmsk_route_info != 0);
     auto slot_kind = [&](int slot) {
@@ -133,11 +135,11 @@ void count_routing_elements_in_network(
         ++resource_counts[static_cast<size_t>(kind)];
         const int parent = re_network->get_parent(slot);
         // A parent slot that is free or out of range drives nothing.
-        if (tracked_conn_specifications.empty() || parent < 0 || re_network->is_free(parent))
+        if (tracked_connections.empty() || parent < 0 || re_network->is_free(parent))
             continue;
         const int driver_kind = slot_kind(parent);
         if (driver_kind != UNKNOWN_KIND)
-            count_tracked_connection(tracked_conn_counts, tracked_conn_specifications,
+            count_tracked_connection(tracked_conn_counts, tracked_connections,
                                      driver_kind, kind);
     }
 }
@@ -203,18 +205,18 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_routing_usage_summary_table()
     const DEV_ELEMENT_DESC *leb_desc = basic_info->get_element_by_enum(DEV_ELEMENT_LEB);
     const DEV_ELEMENT_DESC *lab_re_desc = basic_info->get_element_by_enum(DEV_ELEMENT_LAB_RE);
     const DEV_ELEMENT_DESC *lab_line_desc = basic_info->get_element_by_enum(DEV_ELEMENT_LAB_LINE);
-    std::vector<RPT_TRACKED_CONNECTION> tracked_conn_specifications;
+    std::vector<RPT_TRACKED_CONNECTION> tracked_connections;
     if (leb_desc && leb_desc->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT) >= 1)
-        tracked_conn_specifications.emplace_back(DEV_ELEMENT_LEB, DEV_ELEMENT_LAB_LINE);
+        tracked_connections.emplace_back(DEV_ELEMENT_LEB, DEV_ELEMENT_LAB_LINE);
     if (lab_re_desc && lab_re_desc->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT) >= 1)
     {
-        if (!tracked_conn_specifications.empty())
+        if (!tracked_connections.empty())
             RPT_INTERNAL_ERROR("Not expecting LEB & LAB_RE to exist simultaneously");
-        tracked_conn_specifications.emplace_back(DEV_ELEMENT_LAB_RE, DEV_ELEMENT_LAB_LINE);
+        tracked_connections.emplace_back(DEV_ELEMENT_LAB_RE, DEV_ELEMENT_LAB_LINE);
     }
     std::vector<std::string> tracked_conn_labels;
     std::vector<int32_t> tracked_conn_available;
-    if (!tracked_conn_specifications.empty())
+    if (!tracked_connections.empty())
     {
         RPT_ASSERT(lab_line_desc != 0);
         RPT_ASSERT(lab_line_desc->get_int_data( DEV_ELEMENT_DESC_INT_TOTAL_COUNT ) >= 1);
@@ -225,12 +227,12 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_routing_usage_summary_table()
 
     const DMSK_ROUTE_INFO *route_info = dmsk_die_info->get_route_info();
     std::vector<uint32_t> resource_counts(static_cast<size_t>(DEV_ELEMENT_MAX), 0);
-    std::vector<uint32_t> tracked_conn_counts(tracked_conn_specifications.size(), 0);
+    std::vector<uint32_t> tracked_conn_counts(tracked_connections.size(), 0);
     const CDB_RE_NETLIST *re_netlist = m_cdb_chip->get_re_netlist();
     if (re_netlist && re_netlist->has_nodes())
     {
         count_routing_elements_in_netlist(resource_counts, tracked_conn_counts,
-                                          tracked_conn_specifications, re_netlist, route_info);
+                                          tracked_connections, re_netlist, route_info);
     }
     else
     {
@@ -238,7 +240,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_routing_usage_summary_table()
              {m_cdb_chip->get_blc_re_network(), m_cdb_chip->get_crf_re_network(),
               m_cdb_chip->get_fcd_re_network()})
             count_routing_elements_in_network(resource_counts, tracked_conn_counts,
-                                              tracked_conn_specifications, network, route_info);
+                                              tracked_connections, network, route_info);
     }
 
     std::unique_ptr<RDB_TABLE_OBJECT> table(create_table(RDB_ROUTING_USAGE_SUMMARY_TABLE_NAME));
@@ -259,7 +261,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_routing_usage_summary_table()
         table->add_row(make_two_column_row(plural_label(get_device_element_name(element)),
                                            format_value_with_detail(as_count(used), total)));
     }
-    for (size_t i = 0; i < tracked_conn_specifications.size(); ++i)
+    for (size_t i = 0; i < tracked_connections.size(); ++i)
         table->add_row(make_two_column_row(
             tracked_conn_labels[i],
             format_value_with_detail(as_count(tracked_conn_counts[i]), tracked_conn_available[i])));

@@ -27,14 +27,14 @@ typedef std::pair<int, int> RPT_TRACKED_CONNECTION;
 // "re_netlist != 0", "dmsk_route_info != 0".
 void count_routing_elements_in_netlist(
     std::vector<uint32_t> &resource_counts, std::vector<uint32_t> &tracked_conn_counts,
-    const std::vector<RPT_TRACKED_CONNECTION> &tracked_conn_specifications,
+    const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections,
     const CDB_RE_NETLIST *re_netlist, const DMSK_ROUTE_INFO *dmsk_route_info);
 // The same over the used slots of a routing network: every slot is a used
 // element, its parent slot the driver. Internal error "re_network != 0" and
 // the size and route-information checks above.
 void count_routing_elements_in_network(
     std::vector<uint32_t> &resource_counts, std::vector<uint32_t> &tracked_conn_counts,
-    const std::vector<RPT_TRACKED_CONNECTION> &tracked_conn_specifications,
+    const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections,
     const ZGL::FOREST<int, int> *re_network, const DMSK_ROUTE_INFO *dmsk_route_info);
 // Rewrites the usage cell of the row of element 300 from the placement:
 // distinct element-50 atoms feeding port 33 of an element-66 atom with
