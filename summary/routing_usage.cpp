@@ -64,9 +64,7 @@ void check_counters(const std::vector<uint32_t> &resource_counts,
                     const std::vector<RPT_TRACKED_CONNECTION> &tracked_connections)
 {
     RPT_ASSERT(resource_counts.size() == static_cast<size_t>(DEV_ELEMENT_MAX));
-    // The text is the condition as the check has always been worded.
-    if (tracked_conn_counts.size() != tracked_connections.size())
-        RPT_INTERNAL_ERROR("tracked_conn_counts.size() == tracked_conn_specifications.size()");
+    RPT_ASSERT(tracked_conn_counts.size() == tracked_connections.size());
 }
 
 // "es" after a name ending in "s" or "x", else "s".

@@ -23,7 +23,7 @@ typedef std::pair<int, int> RPT_TRACKED_CONNECTION;
 // its driver's kind when the driver is a used routing node too. Nodes whose
 // kind the die does not know are not counted. Internal errors
 // "resource_counts.size() == static_cast<size_t>(DEV_ELEMENT_MAX)",
-// "tracked_conn_counts.size() == tracked_conn_specifications.size()",
+// "tracked_conn_counts.size() == tracked_connections.size()",
 // "re_netlist != 0", "dmsk_route_info != 0".
 void count_routing_elements_in_netlist(
     std::vector<uint32_t> &resource_counts, std::vector<uint32_t> &tracked_conn_counts,

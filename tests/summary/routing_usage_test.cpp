@@ -313,7 +313,7 @@ TEST_F(RoutingUsageTest, TheCountingFunctionsCheckWhatTheyAreGiven)
         {"resource counts", 10, 1, true, true,
          "resource_counts.size() == static_cast<size_t>(DEV_ELEMENT_MAX)"},
         {"tracked counters", DEV_ELEMENT_MAX, 0, true, true,
-         "tracked_conn_counts.size() == tracked_conn_specifications.size()"},
+         "tracked_conn_counts.size() == tracked_connections.size()"},
         {"no routing data", DEV_ELEMENT_MAX, 1, false, true, nullptr},
         {"no route information", DEV_ELEMENT_MAX, 1, true, false, "dmsk_route_info != 0"},
         {"all given", DEV_ELEMENT_MAX, 1, true, true, ""},
