@@ -494,6 +494,42 @@ public:
     RDB_TABLE_OBJECT *collect_dual_purpose_pins_table() const;
     /// @}
 
+    /// \name Pin-out file, all-package-pins and non-socket pin mapping (pins/all_package_pins.cpp, pins/nonsocket_pin_mapping.cpp)
+    /// @{
+    // Panel 20: writes the pin-out file and returns the all-package-pins table.
+    RDB_TABLE_OBJECT *collect_all_package_pins_table();
+    // Whether an atom of the HSSI kind marks the design as HSSI-migrated.
+    bool is_hssi_migrated_design() const;
+    // Panel 8: the package pins mapped onto each non-socket migration part.
+    RDB_TABLE_OBJECT *collect_nonsocket_pin_mapping_table();
+    /// @}
+
+    /// \name Pin-file and equations-file objects (pins/file_objects.cpp)
+    /// @{
+    // Panel 7: names the pin-out file; none when the design gets none.
+    RDB_EMBEDDED_OBJECT *collect_pin_file_object();
+    // Panel 80: names the equations file.
+    RDB_EMBEDDED_OBJECT *collect_equation_file_object();
+    /// @}
+
+    /// \name I/O standard, IOVCC and IOGND tables (pins/io_standard_table.cpp, pins/io_group_tables.cpp)
+    /// @{
+    RDB_TABLE_OBJECT *collect_io_standard_table();
+    RDB_TABLE_OBJECT *collect_iovcc_table();
+    RDB_TABLE_OBJECT *collect_iognd_table();
+    RDB_TABLE_OBJECT *collect_iovcc_group_table();
+    RDB_TABLE_OBJECT *collect_iognd_group_table();
+    RDB_TABLE_OBJECT *collect_dedicated_inputs_table();
+    /// @}
+
+    /// \name TCO load and I/O rules tables (pins/tco_load_table.cpp, pins/io_rules_tables.cpp)
+    /// @{
+    RDB_TABLE_OBJECT *collect_tco_load_table();
+    RDB_TABLE_OBJECT *collect_io_rules_summary_table();
+    RDB_TABLE_OBJECT *collect_io_rules_table();
+    RDB_TABLE_OBJECT *collect_io_rules_matrix_table();
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null

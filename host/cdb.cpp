@@ -343,3 +343,5 @@ CDB_DB_ENTRIES *CDB_CMP_ENTRY::get_db_entries(const HDB_CMP_ACTION_PT_INSTANCE *
 {
     return instance ? instance->get_db_entries() : nullptr;
 }
+
+int CDB_ATOM_MSK_IO::get_oct_type() const { return static_cast<int>(m_node->get_fact("oct_type", 0)); }

@@ -263,6 +263,20 @@ private:
     uint32_t m_pterm_control_bits = 0;
 };
 
+// An atom of kind msk_io seen as an I/O atom of the mask-level atom library
+// (CDB_ATOM_NODE::dynamic_cast_to_CDB_ATOM_MSK_IO): its on-chip termination
+// kind is the atom's fact "oct_type", 0 when not given.
+class CDB_ATOM_MSK_IO
+{
+public:
+    explicit CDB_ATOM_MSK_IO(const CDB_ATOM_NODE *node) : m_node(node) {}
+    int get_oct_type() const;
+    const CDB_ATOM_NODE *get_atom() const { return m_node; }
+
+private:
+    const CDB_ATOM_NODE *m_node;
+};
+
 class CDB_ATOM_NODE
 {
 public:
@@ -292,6 +306,11 @@ public:
 #include "host/cdb_atom_kinds.def"
 #undef CDB_ATOM_KIND
     bool is_kind(CDB_ATOM_KIND_ENUM kind) const { return m_kinds.test(kind); }
+    // The atom as a mask-level I/O atom; null unless it is of kind msk_io.
+    const CDB_ATOM_MSK_IO *dynamic_cast_to_CDB_ATOM_MSK_IO() const
+    {
+        return is_msk_io() ? &m_msk_io_view : nullptr;
+    }
 
     bool bit_is_legal(CDB_ATOM_BITS_ENUM bit) const { return m_legal_bits.count(bit) != 0; }
     bool test_bit(CDB_ATOM_BITS_ENUM bit) const { return m_set_bits.count(bit) != 0; }
@@ -411,6 +430,7 @@ private:
     std::map<std::string, int64_t> m_facts;
     std::unique_ptr<MACROCELL_DATA> m_macrocell; // only macrocells have one
     CDB_RE_NODE *m_routing_element = nullptr;
+    CDB_ATOM_MSK_IO m_msk_io_view{this};
 };
 
 // Null-safe connection test of an input term.
@@ -675,6 +695,13 @@ public:
     int get_voltage_at_vref_pad(uint32_t pad_id) const
     {
         return get_value("voltage_at_vref_pad." + std::to_string(pad_id), 1);
+    }
+
+    // The VCCIO voltage the compile set for an I/O bank: the value
+    // "dev_voltage_at_iobank.<bank>", DEV_VOLTAGE_INVALID (0) when not set.
+    int get_dev_voltage_at_iobank(int bank) const
+    {
+        return get_value("dev_voltage_at_iobank." + std::to_string(bank), 0);
     }
 
     // Reservation of unused or dual-purpose pins. Carried as an int, so a

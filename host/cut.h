@@ -44,6 +44,7 @@ private:
 };
 
 class DEV_DEVICE;
+class DEV_PAD_INFO;
 class DEV_PKG_INFO;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class CUT_RPT_BNLE_COUNT;
@@ -327,6 +328,18 @@ public:
     // "user_io_bank_name" for the bank number, else the number + 1 in decimal
     // (bank numbers count from 0, their names from 1).
     static std::string get_user_io_bank_name(int bank);
+
+    // ---- pin-out file support (host/cut_pinout_support.cpp) ----
+    // The supply voltages a configuration device of the programming mode
+    // supports: the row of the pad information's table
+    // CUT_PAD_INFO_2D_INT_CONFIGURATION_VOLTAGES whose first entry is the
+    // mode lists them after it. Each listed voltage inside the flag vector
+    // sets its flag (others are left alone). False, with no flag set, when
+    // the table has no row for the mode. Without pad information given, the
+    // current device's is read.
+    static bool find_configuration_device_support_voltage(int programming_mode,
+                                                          std::vector<bool> &voltage_flags,
+                                                          const DEV_PAD_INFO *pad_info = nullptr);
 };
 
 // ---- the initial-netlist dump ---------------------------------------------------
@@ -347,4 +360,21 @@ public:
 
 private:
     const CDB_CHIP_DB_ENTRY *m_chip;
+};
+
+// ---- pin-out file support (host/cut_pinout_support.cpp) ----------------------
+
+// The pad-information table of configuration voltages: rows of a programming
+// mode followed by the DEV_VOLTAGE_ENUM values it supports.
+constexpr int CUT_PAD_INFO_2D_INT_CONFIGURATION_VOLTAGES = 0;
+
+typedef int DEV_PART_ENUM;
+
+class CUT_DEVICE_INFORMATION_UTIL
+{
+public:
+    // Whether the part is an engineering-sample device: its record's boolean
+    // HOST_PART_BOOL_CORVANEV_ES_DEVICE (host/dev_part_info.h); false for an
+    // unknown part.
+    static bool is_corvanev_es_device(DEV_PART_ENUM part);
 };

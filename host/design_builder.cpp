@@ -6,6 +6,7 @@
 #include "host/cfg.h"
 #include "host/cut.h"
 #include "host/cut_rpt_utility_counts.h"
+#include "host/dev_io_rule.h"
 
 DESIGN_BUILDER::DESIGN_BUILDER(bool reset)
 {
@@ -313,6 +314,24 @@ DESIGN_BUILDER &DESIGN_BUILDER::oct_kind(int oct, bool series, bool parallel)
 {
     utility_count(CUT_ATOM_IO::series_oct_count_name(oct), series ? 1 : 0);
     return utility_count(CUT_ATOM_IO::parallel_oct_count_name(oct), parallel ? 1 : 0);
+}
+
+// ---- device I/O rules ----
+
+DEV_IO_RULE &DESIGN_BUILDER::io_rule(DEV_IO_RULE_ENUM rule, const std::string &id, int category,
+                                     int severity, int area)
+{
+    if (rule == DEV_IO_RULE_NONE)
+        throw DESIGN_BUILDER_ERROR("I/O rule 0 is no rule");
+    DEV_PAD_INFO *pads = device().edit_pad_info();
+    if (!pads)
+        throw DESIGN_BUILDER_ERROR("the device has no pad information");
+    DEV_IO_RULE &record = pads->add_io_rule(rule);
+    record.set_string_data(DEV_IO_RULE_STRING_ID, id);
+    record.set_int_data(DEV_IO_RULE_INT_CATEGORY, category);
+    record.set_int_data(DEV_IO_RULE_INT_SEVERITY, severity);
+    record.set_int_data(DEV_IO_RULE_INT_AREA, area);
+    return record;
 }
 
 DEV_PAD &DESIGN_BUILDER::pad(uint32_t global_id)
@@ -867,4 +886,73 @@ DTM_NODE &DESIGN_BUILDER::dtm_root() { return model().timing.device_root; }
 DTM_NODE &DESIGN_BUILDER::dtm_model_root(int timing_model, int device_timing_model)
 {
     return model().timing.model_roots[{timing_model, device_timing_model}];
+}
+
+// ---- pin-out file data ----
+
+static HOST_PART &known_part(DEV_PART_ENUM part)
+{
+    auto it = host_model().parts.find(part);
+    if (it == host_model().parts.end())
+        throw DESIGN_BUILDER_ERROR("no part " + std::to_string(part));
+    return it->second;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::default_voltage(DEV_PART_ENUM part, DEV_VOLTAGE_ENUM voltage)
+{
+    known_part(part).set_int_data(HOST_PART_INT_DEFAULT_VOLTAGE, voltage);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::corvanev_es_device(DEV_PART_ENUM part, bool value)
+{
+    known_part(part).set_bool_data(HOST_PART_BOOL_CORVANEV_ES_DEVICE, value);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::voltage_millivolts(int millivolts, DEV_VOLTAGE_ENUM voltage)
+{
+    model().voltage_enum_by_millivolts[millivolts] = voltage;
+    return *this;
+}
+
+DEV_PART_INFO &DESIGN_BUILDER::part_info() { return *device().edit_part_info(); }
+
+DESIGN_BUILDER &DESIGN_BUILDER::checkpoint(int status, const std::string &text)
+{
+    model().checkpoint_status = status;
+    model().checkpoint_text = text;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::product_version(const std::string &product_name,
+                                                const std::string &version,
+                                                const std::string &build)
+{
+    model().product_name = product_name;
+    model().version = version;
+    model().version_build = build;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::configuration_voltages(int programming_mode,
+                                                       const std::vector<DEV_VOLTAGE_ENUM> &voltages)
+{
+    DEV_PAD_INFO &info = pad_info();
+    std::vector<std::vector<int>> rows;
+    if (info.is_valid_2d_int_enum(CUT_PAD_INFO_2D_INT_CONFIGURATION_VOLTAGES))
+        rows = info.get_2d_int_data(CUT_PAD_INFO_2D_INT_CONFIGURATION_VOLTAGES);
+    std::vector<int> row(1, programming_mode);
+    row.insert(row.end(), voltages.begin(), voltages.end());
+    bool replaced = false;
+    for (std::vector<int> &existing : rows)
+        if (!existing.empty() && existing[0] == programming_mode)
+        {
+            existing = row;
+            replaced = true;
+        }
+    if (!replaced)
+        rows.push_back(row);
+    info.set_2d_int_data(CUT_PAD_INFO_2D_INT_CONFIGURATION_VOLTAGES, std::move(rows));
+    return *this;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dev_part_info.h"
 #include "host/host_model.h"
 
 class DESIGN_BUILDER_ERROR : public std::runtime_error
@@ -105,6 +106,14 @@ public:
     // A package pin bonded to existing pads; names are unique. Returns the pin id.
     uint32_t pin(const std::string &name, std::vector<uint32_t> pad_ids = {});
     DEV_DATA_RECORD &pin_record(uint32_t pin);
+
+    // ---- device I/O rules (host/dev_io_rule.h) ----
+    // Appends an I/O rule to the device's pad information with its id text
+    // (string 0) and its category, severity and area values (integers 1 to
+    // 3); a rule of an enumerator added before stays. Rule 0
+    // (DEV_IO_RULE_NONE) and a device without pad information are misuse.
+    DEV_IO_RULE &io_rule(DEV_IO_RULE_ENUM rule, const std::string &id, int category,
+                         int severity, int area);
 
     // ---- netlist ----
     CDB_ATOM_NODE &atom(uint32_t id, int atom_type, std::initializer_list<const char *> kinds = {});
@@ -241,4 +250,24 @@ public:
     // The table a report utility call hands back (call: a HOST_TABLE_* name).
     DESIGN_BUILDER &report_utility_table(const std::string &call, const std::string &name,
                                          const std::vector<std::vector<std::string>> &rows);
+
+    // ---- pin-out file data (host/dev_part_info.h, host/cpt.h, host/ver.h, host/cut.h) ----
+    // The known part's default supply voltage and engineering-sample flag
+    // (items of its record).
+    DESIGN_BUILDER &default_voltage(DEV_PART_ENUM part, DEV_VOLTAGE_ENUM voltage);
+    DESIGN_BUILDER &corvanev_es_device(DEV_PART_ENUM part, bool value = true);
+    // The voltage value of a number of millivolts (voltage_mv_to_enum).
+    DESIGN_BUILDER &voltage_millivolts(int millivolts, DEV_VOLTAGE_ENUM voltage);
+    // The current device's part information (a new device has an empty
+    // one), made again when it was taken away.
+    DEV_PART_INFO &part_info();
+    // The checkpoint manager's status and text.
+    DESIGN_BUILDER &checkpoint(int status, const std::string &text);
+    // The version service's product name, version and build texts.
+    DESIGN_BUILDER &product_version(const std::string &product_name, const std::string &version,
+                                    const std::string &build);
+    // The voltages a configuration device of the programming mode supports
+    // (a row of the pad information's configuration-voltage table).
+    DESIGN_BUILDER &configuration_voltages(int programming_mode,
+                                           const std::vector<DEV_VOLTAGE_ENUM> &voltages);
 };

@@ -1,4 +1,6 @@
 #include "host/dev.h"
+#include "host/dev_migration.h"
+#include "host/dev_part_info.h"
 
 #include "host/host_model.h"
 
@@ -85,6 +87,33 @@ bool DEV_PART_MANAGER::test_part_trait_of(DEV_PART_ENUM part, int trait) const
 {
     const HOST_PART *entry = find_part(part);
     return entry && entry->traits.count(trait) != 0;
+}
+
+int DEV_PART_MANAGER::get_family_variant_of(DEV_PART_ENUM part) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry ? entry->family_variant : 0;
+}
+
+int DEV_PART_MANAGER::get_speed_of(DEV_PART_ENUM part) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry ? entry->speed_grade : 0;
+}
+
+int DEV_PART_MANAGER::get_device_of(DEV_PART_ENUM part) const
+{
+    const HOST_PART *entry = find_part(part);
+    return entry ? entry->device : 0;
+}
+
+bool DEV_PART_MANAGER::trait_matches_test_value_for_all_parts_in_list(
+    const std::vector<DEV_PART_ENUM> &parts, int trait, bool value) const
+{
+    for (DEV_PART_ENUM part : parts)
+        if (test_part_trait_of(part, trait) != value)
+            return false;
+    return true;
 }
 
 std::string DEV_PART_MANAGER::get_name_of(DEV_PART_ENUM part) const
@@ -467,11 +496,19 @@ DEV_DATA_RECORD *DEV_PKG_INFO::get_pin_record(uint32_t pin)
 
 DEV_DEVICE::DEV_DEVICE()
     : m_basic_info(std::make_unique<DEV_BASIC_INFO>()),
-      m_pad_info(std::make_unique<DEV_PAD_INFO>()), m_pkg_info(std::make_unique<DEV_PKG_INFO>())
+      m_pad_info(std::make_unique<DEV_PAD_INFO>()), m_pkg_info(std::make_unique<DEV_PKG_INFO>()),
+      m_part_info(std::make_unique<DEV_PART_INFO>())
 {
 }
 
 DEV_DEVICE::~DEV_DEVICE() = default;
+
+DEV_MIGRATION_INFO *DEV_DEVICE::edit_migration_info()
+{
+    if (!m_migration_info)
+        m_migration_info = std::make_unique<DEV_MIGRATION_INFO>();
+    return m_migration_info.get();
+}
 
 DEV_DIE_INFO *DEV_DEVICE::make_die_info(bool dmsk)
 {

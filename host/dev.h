@@ -24,6 +24,7 @@ typedef int DEV_VOLTAGE_ENUM;
 typedef int DEV_CURRENT_STRENGTH_ENUM;
 
 constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
+constexpr DEV_VOLTAGE_ENUM DEV_VOLTAGE_INVALID = 0;
 constexpr uint32_t DEV_ILLEGAL_PIN_ID = 0xFFFFFFFFu;
 constexpr uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
 constexpr DEV_DIE_INFO_TYPE_ENUM DEV_DIE_INFO_TYPE_GID_DATABASE = 1;
@@ -73,6 +74,8 @@ public:
     void set_bool_data(int item, bool value) { m_bools[item] = value; }
     void set_int_data(int item, int value) { m_ints[item] = value; }
     void set_string_data(int item, const std::string &value) { m_strings[item] = value; }
+    // Takes a string item away again (a record that lacks it).
+    void remove_string_data(int item) { m_strings.erase(item); }
     void set_2d_int_data(int item, std::vector<std::vector<int>> rows) { m_tables[item] = std::move(rows); }
     void set_vec_int_data(int item, std::vector<int> values) { m_vectors[item] = std::move(values); }
     // Read-only views for dumps.
@@ -116,6 +119,9 @@ struct HOST_PART : DEV_DATA_RECORD
     std::string name;
     DEV_FAMILY_ENUM family = 0;
     std::set<int> traits;
+    int family_variant = 0;
+    int speed_grade = 0;
+    int device = 0;
     // Migration status bits of this part against a list of target parts.
     std::map<std::vector<DEV_PART_ENUM>, int> migration_status;
 };
@@ -131,6 +137,15 @@ public:
     // The status bits the catalogue gives the part against exactly that
     // list of targets, in that order; 0 when it gives none.
     int get_migration_status(DEV_PART_ENUM part, const std::vector<DEV_PART_ENUM> &targets) const;
+    // The part's family variant, speed grade and device number; 0 for an
+    // unknown part.
+    int get_family_variant_of(DEV_PART_ENUM part) const;
+    int get_speed_of(DEV_PART_ENUM part) const;
+    int get_device_of(DEV_PART_ENUM part) const;
+    // Whether the trait test gives `value` for every part of the list (true
+    // for an empty list).
+    bool trait_matches_test_value_for_all_parts_in_list(const std::vector<DEV_PART_ENUM> &parts,
+                                                        int trait, bool value) const;
 };
 
 // ---- basic information ------------------------------------------------------
@@ -524,6 +539,10 @@ private:
     std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> m_io_standard_descs;
 };
 
+// The device's I/O rules (host/dev_io_rule.h).
+class DEV_IO_RULE;
+typedef int DEV_IO_RULE_ENUM;
+
 class DEV_PAD_INFO : public DEV_DATA_RECORD
 {
 public:
@@ -565,12 +584,21 @@ public:
     }
     const std::map<uint32_t, DEV_PAD *> &get_pads_by_global_id() const { return m_by_global_id; }
 
+    // ---- I/O rules (host/dev_io_rule.cpp) ----
+    // The device's I/O rules, in the order they were added.
+    const std::vector<const DEV_IO_RULE *> &get_io_rules() const { return m_io_rule_list; }
+    // Host side: appends a rule of the enumerator and returns it for its data.
+    DEV_IO_RULE &add_io_rule(DEV_IO_RULE_ENUM rule);
+
 private:
     std::vector<std::unique_ptr<DEV_PAD>> m_pads;
     std::map<uint32_t, DEV_PAD *> m_by_global_id;
     std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> m_default_descs;
     std::vector<const DEV_IO_STANDARD_DESC *> m_io_standard_desc_list;
     std::vector<DEV_IO_STANDARD_ENUM> m_io_standard_enums;
+    // Owned through shared_ptr so the rule type may stay incomplete here.
+    std::vector<std::shared_ptr<DEV_IO_RULE>> m_io_rules;
+    std::vector<const DEV_IO_RULE *> m_io_rule_list;
 };
 
 class DEV_PKG_INFO : public DEV_DATA_RECORD
@@ -610,6 +638,9 @@ private:
 
 // ---- the device and the device manager ---------------------------------------
 
+class DEV_MIGRATION_INFO;
+class DEV_PART_INFO;
+
 class DEV_DEVICE
 {
 public:
@@ -619,6 +650,8 @@ public:
     DEV_DIE_INFO *get_die_info() const { return m_die_info.get(); }
     const DEV_PAD_INFO *get_pad_info() const { return m_pad_info.get(); }
     const DEV_PKG_INFO *get_pkg_info() const { return m_pkg_info.get(); }
+    // Null when the device has no migration information (host/dev_migration.h).
+    const DEV_MIGRATION_INFO *get_migration_info() const { return m_migration_info.get(); }
 
     // Host side.
     DEV_BASIC_INFO *edit_basic_info() { return m_basic_info.get(); }
@@ -629,12 +662,27 @@ public:
     void remove_die_info() { m_die_info.reset(); }
     DEV_PAD_INFO *edit_pad_info() { return m_pad_info.get(); }
     DEV_PKG_INFO *edit_pkg_info() { return m_pkg_info.get(); }
+    // Takes the pad or package information away (a device that has none).
+    void remove_pad_info() { m_pad_info.reset(); }
+    void remove_pkg_info() { m_pkg_info.reset(); }
+    // The migration information, made when absent.
+    DEV_MIGRATION_INFO *edit_migration_info();
+
+    // ---- part information (host/dev_part_info.h) ----
+    // A new device has empty part information (not initialized); null only
+    // after remove_part_info.
+    const DEV_PART_INFO *get_part_info() const { return m_part_info.get(); }
+    // Host side: the part information, made when absent, and taking it away.
+    DEV_PART_INFO *edit_part_info();
+    void remove_part_info();
 
 private:
     std::unique_ptr<DEV_BASIC_INFO> m_basic_info;
     std::unique_ptr<DEV_DIE_INFO> m_die_info;
     std::unique_ptr<DEV_PAD_INFO> m_pad_info;
     std::unique_ptr<DEV_PKG_INFO> m_pkg_info;
+    std::unique_ptr<DEV_MIGRATION_INFO> m_migration_info;
+    std::unique_ptr<DEV_PART_INFO> m_part_info; // host/dev_part_info.h
 };
 
 class DTM_NODE;

@@ -2,6 +2,9 @@
 // JSON-style escapes so that each fact stays on its line; lists are written
 // in their model order and maps in key order, so the dump is deterministic.
 #include "host/host_dump.h"
+#include "host/dev_io_rule.h"
+#include "host/dev_migration.h"
+#include "host/dev_part_info.h"
 
 #include <cstdio>
 #include <vector>
@@ -35,6 +38,11 @@ private:
     void write_ram(uint32_t id, const HOST_RAM_ATOM &ram);
     void write_device(const DEV_DEVICE &device);
     void write_die(const DEV_DIE_INFO &die);
+    void write_package(const std::string &owner, const DEV_PKG_INFO &package);
+    void write_io_standard_descs(
+        const std::string &owner,
+        const std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> &descs);
+    void write_io_standard_desc(const std::string &owner, const DEV_IO_STANDARD_DESC &desc);
     void write_chip();
     void write_atom(const CDB_ATOM_NODE &atom);
     void write_names();
@@ -232,6 +240,8 @@ void DUMP_WRITER::write_families_and_parts()
         const std::string prefix = "part " + num(entry.first);
         line(prefix + " number " + num(part.part) + " name " + quote(part.name) + " family " +
              num(part.family) + " traits " + list(part.traits));
+        line(prefix + " family_variant " + num(part.family_variant) + " speed_grade " +
+             num(part.speed_grade) + " device " + num(part.device));
         write_record(prefix, part);
         for (const auto &status : part.migration_status)
             line(prefix + " migration_status " + list(status.first) + " " + num(status.second));
@@ -305,21 +315,80 @@ void DUMP_WRITER::write_device(const DEV_DEVICE &device)
             line(prefix + " id " + num(pad->get_id()) + " global_id " +
                  (global_id == DEV_ILLEGAL_GLOBAL_ID ? std::string("none") : num(global_id)));
             write_record(prefix, *pad);
+            write_io_standard_descs(prefix, pad->get_io_standard_descs());
         }
+        std::map<DEV_IO_STANDARD_ENUM, const DEV_IO_STANDARD_DESC *> defaults;
+        for (const DEV_IO_STANDARD_DESC *desc : pads->get_io_standard_descs())
+            defaults[desc->get_io_standard_enum()] = desc;
+        line("device pad_info io_standards " + list(pads->get_io_standard_enums()));
+        for (const DEV_IO_RULE *rule : pads->get_io_rules())
+            write_record("device io_rule " + num(rule->get_io_rule_enum()), *rule);
+        for (const auto &entry : defaults)
+            write_io_standard_desc("device pad_info", *entry.second);
     }
+    else
+        line("device pad_info none");
     if (const DEV_PKG_INFO *package = device.get_pkg_info())
+        write_package("device", *package);
+    else
+        line("device package none");
+    if (const DEV_MIGRATION_INFO *migration = device.get_migration_info())
     {
-        write_record("device package", *package);
-        for (int i = 0; i < package->get_number_of_pins(); ++i)
+        line(std::string("device migration nonsocket ") +
+             flag(migration->has_nonsocket_migration()) + " chain " +
+             list(migration->get_part_enum_list_in_migration_chain()));
+        for (int k = 0; k < migration->get_number_of_migratable_parts(); ++k)
         {
-            const uint32_t pin = static_cast<uint32_t>(i);
-            const std::string prefix = "device pin " + num(i);
-            line(prefix + " name " + quote(package->get_pin_string_data(pin, 0)) + " id " +
-                 num(package->get_pin_id_by_string(package->get_pin_string_data(pin, 0))) +
-                 " pads " + list(package->get_list_of_pad_ids(pin)));
-            write_record(prefix, *package->get_pin_record(pin));
+            const std::string prefix = "device migration part " + num(k);
+            line(prefix + " " + num(migration->get_part_enum_of(k)));
+            write_package(prefix, *migration->get_pkg_info_of(k));
         }
+        for (const auto &mapping : migration->get_pin_mappings())
+            line("device migration map " + num(mapping.first.first) + " " +
+                 num(mapping.first.second) + " " + num(mapping.second));
     }
+    // Part information (host/dev_part_info.h).
+    if (const DEV_PART_INFO *part_info = device.get_part_info())
+    {
+        line("device part_info initialized " + flag(part_info->is_initialized()));
+        for (const auto &entry : part_info->get_supply_voltages())
+            line("device part_info supply " + num(entry.first.first) + " region " +
+                 num(entry.first.second) + " " + num(entry.second));
+    }
+    else
+        line("device part_info none");
+}
+
+void DUMP_WRITER::write_package(const std::string &owner, const DEV_PKG_INFO &package)
+{
+    write_record(owner + " package", package);
+    for (int i = 0; i < package.get_number_of_pins(); ++i)
+    {
+        const uint32_t pin = static_cast<uint32_t>(i);
+        const std::string prefix = owner + " pin " + num(i);
+        line(prefix + " name " + quote(package.get_pin_string_data(pin, 0)) + " id " +
+             num(package.get_pin_id_by_string(package.get_pin_string_data(pin, 0))) + " pads " +
+             list(package.get_list_of_pad_ids(pin)));
+        write_record(prefix, *package.get_pin_record(pin));
+    }
+}
+
+void DUMP_WRITER::write_io_standard_descs(
+    const std::string &owner,
+    const std::map<DEV_IO_STANDARD_ENUM, std::unique_ptr<DEV_IO_STANDARD_DESC>> &descs)
+{
+    for (const auto &entry : descs)
+        write_io_standard_desc(owner, *entry.second);
+}
+
+void DUMP_WRITER::write_io_standard_desc(const std::string &owner, const DEV_IO_STANDARD_DESC &desc)
+{
+    const std::string prefix = owner + " io_standard " + num(desc.get_io_standard_enum());
+    line(prefix);
+    write_record(prefix, desc);
+    for (const auto &current : desc.get_real_currents())
+        line(prefix + " current " + num(current.first) + " " + num(current.second.first) + " " +
+             num(current.second.second));
 }
 
 void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
@@ -613,6 +682,12 @@ void DUMP_WRITER::write_services()
 
     line("services fastloom " + flag(model.fastloom_enabled) + " advanced_io_analysis " +
          flag(model.advanced_io_analysis));
+    line("services checkpoint " + num(model.checkpoint_status) + " " +
+         quote(model.checkpoint_text));
+    line("services version " + quote(model.product_name) + " " + quote(model.version) + " " +
+         quote(model.version_build));
+    for (const auto &entry : model.voltage_enum_by_millivolts)
+        line("services voltage_millivolts " + num(entry.first) + " " + num(entry.second));
     for (const auto &entry : model.utility_counts)
         line("utility_count " + quote(entry.first) + " " + num(entry.second));
     for (const std::string &call : model.utility_calls)
@@ -644,6 +719,13 @@ void DUMP_WRITER::write_services()
             line(prefix + " row " + num(static_cast<long long>(row)) + cells);
         }
     }
+    // Pin-out file header and voltages (host/cpt.h, host/ver.h, host/dev_part_info.h).
+    line("checkpoint status " + num(model.checkpoint_status) + " text " +
+         quote(model.checkpoint_text));
+    line("version product " + quote(model.product_name) + " version " + quote(model.version) +
+         " build " + quote(model.version_build));
+    for (const auto &entry : model.voltage_enum_by_millivolts)
+        line("voltage_millivolts " + num(entry.first) + " " + num(entry.second));
 }
 
 static std::string cell_text(const RDB_TABLE_ELEMENT *cell)

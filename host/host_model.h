@@ -75,6 +75,17 @@ struct HOST_MODEL
     // Timing roots and managers, and the delay chains of pins and inputs (host/dtm.h).
     HOST_TIMING_DATA timing;
     HOST_DELAY_CHAIN_DATA delay_chains;
+
+    // ---- pin-out file header and voltages (host/cpt.h, host/ver.h, host/dev_part_info.h) ----
+    // The checkpoint manager's status and the text it holds.
+    int checkpoint_status = 0;
+    std::string checkpoint_text;
+    // The product name and version texts of the version service.
+    std::string product_name = "Velmora II";
+    std::string version = "1.0";
+    std::string version_build = "Build 1";
+    // DEV_OPERATING_CONDITIONS::voltage_mv_to_enum: voltage value by millivolts.
+    std::map<int, DEV_VOLTAGE_ENUM> voltage_enum_by_millivolts;
 };
 
 HOST_MODEL &host_model();

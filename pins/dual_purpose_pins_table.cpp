@@ -15,6 +15,7 @@
 #include "host/dev.h"
 #include "host/hdb.h"
 #include "host/rdb_text.h"
+#include "pins/pinout_file.h"
 #include "summary/device_options.h"
 
 namespace
@@ -22,7 +23,6 @@ namespace
 typedef CDB_CHIP_DB_ENTRY CHIP;
 typedef bool (CHIP::*SWITCH_GETTER)() const;
 typedef CHIP::RESERVED_MODE (CHIP::*MODE_GETTER)() const;
-typedef std::map<uint32_t, const CDB_ATOM_NODE *> PAD_ATOM_MAP;
 
 // Pad booleans.
 constexpr int PAD_BOOL_USER_IO = 0;
@@ -104,20 +104,6 @@ const RESERVATION_CLASS s_reservation_classes[] = {
     {{55, 53, 56, 54}, RESERVATION_REVERSED_SWITCH, nullptr, &CHIP::is_jtag_pin_sharing},
 };
 
-// A boolean the device does not define counts as not set.
-bool is_pad_bool_set(const DEV_PAD *pad, int item)
-{
-    return pad->is_valid_bool_enum(item) && pad->get_bool_data(item);
-}
-
-const CDB_ATOM_NODE *find_pad_atom(const PAD_ATOM_MAP &pad_atoms, uint32_t pad_id)
-{
-    if (pad_id == DEV_ILLEGAL_PIN_ID)
-        return nullptr;
-    auto it = pad_atoms.find(pad_id);
-    return it == pad_atoms.end() ? nullptr : it->second;
-}
-
 std::string switch_text(bool on)
 {
     return on ? RESERVED_SECONDARY_TEXT : REGULAR_IO_TEXT;
@@ -180,7 +166,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_dual_purpose_pins_table() const
 
     const DEV_PAD_INFO *pad_info = m_dev_device->get_pad_info();
     RPT_ASSERT(pad_info);
-    PAD_ATOM_MAP pad_atoms;
+    RPT_PAD_ATOM_MAP pad_atoms;
     for (const CDB_ATOM_NODE *atom : m_atom_netlist->get_node_list())
     {
         RPT_ASSERT(atom != NULL);

@@ -19,6 +19,7 @@
 #include "host/rdb.h"
 #include "host/rdb_text.h"
 #include "host/services.h"
+#include "pins/pinout_file.h"
 
 namespace
 {
@@ -36,7 +37,6 @@ constexpr int PAD_INT_BANK = 2;
 constexpr int PIN_BOOL_USER_IO = 0;
 constexpr int PIN_BOOL_VCCPD = 10;
 constexpr int PIN_BOOL_VREF = 15;
-constexpr int PIN_BOOL_CONFIG_ONLY = 29;
 constexpr int PIN_INT_BANK = 2; // DEV_PIN_INT_IO_BANK_ID
 constexpr int PIN_INT_SUPPLY_KIND = 11;
 constexpr int PIN_VEC_INT_BANKS = 3;
@@ -69,25 +69,6 @@ void check_bank(int bank, int num_banks)
     const int pin_bank_num = bank;
     RPT_ASSERT(pin_bank_num < num_banks);
     RPT_ASSERT(pin_bank_num >= 0);
-}
-
-// Whether the package pin may only serve configuration, so its bank does not
-// offer it as user I/O.
-bool is_config_only_pin(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, const std::string &bank)
-{
-    static const bool s_debug = cfg_is_on("rpt_config_only_restrictions_for_iobank", false);
-    RPT_ASSERT(pkg_info != NULL);
-    RPT_ASSERT(pin_id != DEV_ILLEGAL_PIN_ID);
-    const bool config_only = pin_flag(pkg_info, pin_id, PIN_BOOL_CONFIG_ONLY);
-    if (config_only && s_debug)
-    {
-        const std::string name = pkg_info->is_valid_pin_string_enum(pin_id, 0)
-                                     ? pkg_info->get_pin_string_data(pin_id, 0)
-                                     : std::string("<unknown>");
-        rpt_debug_message("Excluding %s from bank %s count as CONFIG_ONLY", name.c_str(),
-                          bank.c_str());
-    }
-    return config_only;
 }
 
 // Keeps the first reference voltage seen for a bank; a different one later

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include "host/design_builder.h"
+#include "host/dev_migration.h"
 #include "host/acf.h"
 #include "host/cut_ram_util.h"
 #include "host/fio.h"
@@ -447,6 +448,13 @@ private:
     void read_die(const JSON &value, const JSON_PATH &path);
     void read_pads(const JSON &value, const JSON_PATH &path);
     void read_package(const JSON &value, const JSON_PATH &path);
+    void read_package_pins(const JSON &value, const JSON_PATH &path, DEV_PKG_INFO &package,
+                           uint32_t pad_count);
+    template <typename EDIT>
+    void read_io_standard_descs(const JSON &value, const JSON_PATH &path, EDIT &&edit);
+    void read_migration(const JSON &value, const JSON_PATH &path);
+    void read_io_rules(const JSON &value, const JSON_PATH &path);
+    void read_part_info(const JSON &value, const JSON_PATH &path);
     void read_chip(const JSON &value, const JSON_PATH &path);
     void read_chip_section(const JSON &value, const JSON_PATH &path);
     std::vector<std::pair<int, bool>> bool_options_of(const JSON &value,
@@ -1159,7 +1167,9 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(parts[i], entry_path);
-        check_members(object, entry_path, {"part", "name", "family", "traits", "migration_status"},
+        check_members(object, entry_path,
+                      {"part", "name", "family", "traits", "migration_status", "family_variant",
+                       "speed_grade", "device"},
                       true);
         const JSON_PATH number_path(entry_path, "part");
         const int number = int_of<int>(need(object, entry_path, "part"), number_path);
@@ -1202,9 +1212,19 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
             }
         }
 
+        int numbers[3] = {0, 0, 0};
+        static const char *const number_members[3] = {"family_variant", "speed_grade", "device"};
+        for (int n = 0; n < 3; ++n)
+            if (const JSON *member = find(object, number_members[n]))
+                numbers[n] = int_of<int>(*member, JSON_PATH(entry_path, number_members[n]));
+
         RECORD_ITEMS items = parse_record(object, entry_path);
 
-        items.apply(m_builder.part(number, name, family));
+        HOST_PART &part = m_builder.part(number, name, family);
+        items.apply(part);
+        part.family_variant = numbers[0];
+        part.speed_grade = numbers[1];
+        part.device = numbers[2];
         for (int trait : traits)
             m_builder.part_trait(number, trait);
         for (auto &status : statuses)
@@ -1262,7 +1282,7 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"base_family", "internal_family", "family", "part", "basic_info", "elements",
-                   "locations", "die", "pad_info", "pads", "package"});
+                   "locations", "die", "pad_info", "pads", "package", "migration", "part_info"});
     const int base_family =
         int_of<int>(need(object, path, "base_family"), JSON_PATH(path, "base_family"));
     int internal_family = base_family;
@@ -1297,14 +1317,25 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     {
         const JSON_PATH info_path(path, "pad_info");
         const JSON::object_t &info = object_of(*member, info_path);
-        check_members(info, info_path, {}, true);
-        parse_record(info, info_path).apply(m_builder.pad_info());
+        check_members(info, info_path, {"io_standards", "io_rules"}, true);
+        DEV_PAD_INFO &pad_info = m_builder.pad_info();
+        parse_record(info, info_path).apply(pad_info);
+        if (const JSON *rules = find(info, "io_rules"))
+            read_io_rules(*rules, JSON_PATH(info_path, "io_rules"));
+        if (const JSON *standards = find(info, "io_standards"))
+            read_io_standard_descs(*standards, JSON_PATH(info_path, "io_standards"),
+                                   [&](int standard) -> DEV_IO_STANDARD_DESC &
+                                   { return pad_info.edit_default_io_standard_desc(standard); });
     }
     // Pads before the package, whose pins name them.
     if (const JSON *member = find(object, "pads"))
         read_pads(*member, JSON_PATH(path, "pads"));
     if (const JSON *member = find(object, "package"))
         read_package(*member, JSON_PATH(path, "package"));
+    if (const JSON *member = find(object, "migration"))
+        read_migration(*member, JSON_PATH(path, "migration"));
+    if (const JSON *member = find(object, "part_info"))
+        read_part_info(*member, JSON_PATH(path, "part_info"));
 }
 
 void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
@@ -1604,7 +1635,7 @@ void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(pads[i], entry_path);
-        check_members(object, entry_path, {"global_id"}, true);
+        check_members(object, entry_path, {"global_id", "io_standards"}, true);
         uint32_t global_id = DEV_ILLEGAL_GLOBAL_ID;
         if (const JSON *member = find(object, "global_id"))
         {
@@ -1613,7 +1644,48 @@ void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
             if (global_id != DEV_ILLEGAL_GLOBAL_ID && !seen.insert(global_id).second)
                 fail(id_path, "duplicate pad global id " + std::to_string(global_id));
         }
-        parse_record(object, entry_path).apply(m_builder.pad(global_id));
+        DEV_PAD &pad = m_builder.pad(global_id);
+        parse_record(object, entry_path).apply(pad);
+        if (const JSON *standards = find(object, "io_standards"))
+            read_io_standard_descs(*standards, JSON_PATH(entry_path, "io_standards"),
+                                   [&](int standard) -> DEV_IO_STANDARD_DESC &
+                                   { return pad.edit_io_standard_desc(standard); });
+    }
+}
+
+// I/O standard descriptors: [{"standard": 5, "currents": {"1": [vcc, gnd]}, ...record}].
+template <typename EDIT>
+void DESIGN_READER::read_io_standard_descs(const JSON &value, const JSON_PATH &path, EDIT &&edit)
+{
+    const JSON::array_t &descs = array_of(value, path);
+    std::set<int> seen;
+    for (size_t i = 0; i < descs.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &object = object_of(descs[i], entry_path);
+        check_members(object, entry_path, {"standard", "currents"}, true);
+        const JSON_PATH standard_path(entry_path, "standard");
+        const int standard = int_of<int>(need(object, entry_path, "standard"), standard_path);
+        if (!seen.insert(standard).second)
+            fail(standard_path, "duplicate I/O standard " + std::to_string(standard));
+        RECORD_ITEMS items = parse_record(object, entry_path);
+        std::vector<std::pair<int, std::pair<int, int>>> currents;
+        if (const JSON *member = find(object, "currents"))
+        {
+            const JSON_PATH currents_path(entry_path, "currents");
+            for (const auto &entry : object_of(*member, currents_path))
+            {
+                const JSON_PATH current_path(currents_path, entry.first);
+                const std::vector<int> pair = int_list_of<int>(entry.second, current_path);
+                if (pair.size() != 2)
+                    fail(current_path, "expected [vcc current, gnd current]");
+                currents.push_back({key_number(entry.first, current_path), {pair[0], pair[1]}});
+            }
+        }
+        DEV_IO_STANDARD_DESC &desc = edit(standard);
+        items.apply(desc);
+        for (const auto &current : currents)
+            desc.set_real_currents(current.first, current.second.first, current.second.second);
     }
 }
 
@@ -1622,12 +1694,16 @@ void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path, {"pins"}, true);
     parse_record(object, path).apply(m_builder.pkg_info());
-    const JSON *pins_value = find(object, "pins");
-    if (!pins_value)
-        return;
-    const JSON_PATH pins_path(path, "pins");
-    const JSON::array_t &pins = array_of(*pins_value, pins_path);
-    const uint32_t pad_count = static_cast<uint32_t>(m_builder.pad_info().get_number_of_pads());
+    if (const JSON *pins_value = find(object, "pins"))
+        read_package_pins(*pins_value, JSON_PATH(path, "pins"), m_builder.pkg_info(),
+                          static_cast<uint32_t>(m_builder.pad_info().get_number_of_pads()));
+}
+
+// The pins of a package; pad ids must be below pad_count.
+void DESIGN_READER::read_package_pins(const JSON &value, const JSON_PATH &pins_path,
+                                      DEV_PKG_INFO &package, uint32_t pad_count)
+{
+    const JSON::array_t &pins = array_of(value, pins_path);
     std::set<std::string> seen;
     for (size_t i = 0; i < pins.size(); ++i)
     {
@@ -1654,8 +1730,89 @@ void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
                 fail(JSON_PATH(strings_path, "0"), "string item 0 is the pin's name");
             }
         RECORD_ITEMS items = parse_record(pin, entry_path);
+        const uint32_t index = package.add_pin(name, std::move(pad_ids));
+        items.apply(*package.get_pin_record(index));
+    }
+}
 
-        items.apply(m_builder.pin_record(m_builder.pin(name, std::move(pad_ids))));
+// The device's I/O rules: [{"rule": 3, "id": "IO_000003", "category": 1,
+// "severity": 2, "area": 3}]; rule 1 or more, required.
+void DESIGN_READER::read_io_rules(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &rules = array_of(value, path);
+    for (size_t i = 0; i < rules.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &rule = object_of(rules[i], entry_path);
+        check_members(rule, entry_path, {"rule", "id", "category", "severity", "area"});
+        const JSON_PATH rule_path(entry_path, "rule");
+        const int number = int_of<int>(need(rule, entry_path, "rule"), rule_path);
+        if (number < 1)
+            fail(rule_path, "an I/O rule number is 1 or more");
+        std::string id;
+        if (const JSON *member = find(rule, "id"))
+            id = text_of(*member, JSON_PATH(entry_path, "id"));
+        int data[3] = {0, 0, 0};
+        static const char *const members[3] = {"category", "severity", "area"};
+        for (int n = 0; n < 3; ++n)
+            if (const JSON *member = find(rule, members[n]))
+                data[n] = int_of<int>(*member, JSON_PATH(entry_path, members[n]));
+        m_builder.io_rule(number, id, data[0], data[1], data[2]);
+    }
+}
+
+// Migration information: {"nonsocket": bool, "chain": [parts], "parts":
+// [{"part": n, "package": {"pins": [...]}, "pin_map": {"<pin>": <pin of that package>}}]}.
+void DESIGN_READER::read_migration(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"nonsocket", "chain", "parts"});
+    DEV_MIGRATION_INFO &info = *m_builder.device().edit_migration_info();
+    if (const JSON *member = find(object, "nonsocket"))
+        info.set_nonsocket_migration(bool_of(*member, JSON_PATH(path, "nonsocket")));
+    if (const JSON *member = find(object, "chain"))
+        info.set_migration_chain(int_list_of<int>(*member, JSON_PATH(path, "chain")));
+    const JSON *parts_value = find(object, "parts");
+    if (!parts_value)
+        return;
+    const JSON_PATH parts_path(path, "parts");
+    const JSON::array_t &parts = array_of(*parts_value, parts_path);
+    const uint32_t own_pins = static_cast<uint32_t>(m_builder.pkg_info().get_number_of_pins());
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const JSON_PATH entry_path(parts_path, i);
+        const JSON::object_t &entry = object_of(parts[i], entry_path);
+        check_members(entry, entry_path, {"part", "package", "pin_map"});
+        const int part = int_of<int>(need(entry, entry_path, "part"), JSON_PATH(entry_path, "part"));
+        const int k = info.add_migratable_part(part);
+        DEV_PKG_INFO &package = *info.edit_pkg_info_of(k);
+        if (const JSON *member = find(entry, "package"))
+        {
+            const JSON_PATH package_path(entry_path, "package");
+            const JSON::object_t &package_object = object_of(*member, package_path);
+            check_members(package_object, package_path, {"pins"}, true);
+            parse_record(package_object, package_path).apply(package);
+            if (const JSON *pins = find(package_object, "pins"))
+                read_package_pins(*pins, JSON_PATH(package_path, "pins"), package,
+                                  DEV_ILLEGAL_PIN_ID);
+        }
+        if (const JSON *member = find(entry, "pin_map"))
+        {
+            const JSON_PATH map_path(entry_path, "pin_map");
+            const uint32_t their_pins = static_cast<uint32_t>(package.get_number_of_pins());
+            for (const auto &mapping : object_of(*member, map_path))
+            {
+                const JSON_PATH mapping_path(map_path, mapping.first);
+                const int pin = key_number(mapping.first, mapping_path);
+                if (pin < 0 || static_cast<uint32_t>(pin) >= own_pins)
+                    fail(mapping_path, "no package pin " + mapping.first);
+                const uint32_t target = int_of<uint32_t>(mapping.second, mapping_path);
+                if (target >= their_pins)
+                    fail(mapping_path, "no pin " + std::to_string(target) +
+                                           " in the migration part's package");
+                info.set_pin_mapping(k, static_cast<uint32_t>(pin), target);
+            }
+        }
     }
 }
 
@@ -2086,7 +2243,9 @@ void DESIGN_READER::read_report_utility_tables(const JSON &value, const JSON_PAT
 void DESIGN_READER::read_services(const JSON &value, const JSON_PATH &path)
 {
     const JSON::object_t &object = object_of(value, path);
-    check_members(object, path, {"fastloom", "advanced_io_analysis", "log_database"});
+    check_members(object, path,
+                  {"fastloom", "advanced_io_analysis", "log_database", "version", "checkpoint",
+                   "voltage_millivolts"});
     bool switches[3] = {false, false, true};
     const char *const names[3] = {"fastloom", "advanced_io_analysis", "log_database"};
     for (int k = 0; k < 3; ++k)
@@ -2095,6 +2254,73 @@ void DESIGN_READER::read_services(const JSON &value, const JSON_PATH &path)
     m_builder.fastloom(switches[0])
         .advanced_io_analysis(switches[1])
         .log_database_available(switches[2]);
+    if (const JSON *member = find(object, "version"))
+    {
+        const JSON_PATH version_path(path, "version");
+        const JSON::object_t &version = object_of(*member, version_path);
+        check_members(version, version_path, {"product", "version", "build"});
+        std::string texts[3];
+        const char *const parts[3] = {"product", "version", "build"};
+        for (int k = 0; k < 3; ++k)
+            if (const JSON *text = find(version, parts[k]))
+                texts[k] = text_of(*text, JSON_PATH(version_path, parts[k]));
+        m_builder.product_version(texts[0], texts[1], texts[2]);
+    }
+    if (const JSON *member = find(object, "checkpoint"))
+    {
+        const JSON_PATH checkpoint_path(path, "checkpoint");
+        const JSON::object_t &checkpoint = object_of(*member, checkpoint_path);
+        check_members(checkpoint, checkpoint_path, {"status", "text"});
+        int status = 0;
+        std::string text;
+        if (const JSON *item = find(checkpoint, "status"))
+            status = int_of<int>(*item, JSON_PATH(checkpoint_path, "status"));
+        if (const JSON *item = find(checkpoint, "text"))
+            text = text_of(*item, JSON_PATH(checkpoint_path, "text"));
+        m_builder.checkpoint(status, text);
+    }
+    if (const JSON *member = find(object, "voltage_millivolts"))
+    {
+        const JSON_PATH table_path(path, "voltage_millivolts");
+        for (const auto &entry : object_of(*member, table_path))
+        {
+            const JSON_PATH entry_path(table_path, entry.first);
+            m_builder.voltage_millivolts(key_number(entry.first, entry_path),
+                                         int_of<int>(entry.second, entry_path));
+        }
+    }
+}
+
+// The current device's part information: {"supplies": [{"supply": 0,
+// "region": 0, "millivolts": 1100}]}; present means initialised.
+void DESIGN_READER::read_part_info(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"initialized", "supplies"});
+    DEV_PART_INFO &info = m_builder.part_info();
+    bool initialized = true;
+    if (const JSON *member = find(object, "initialized"))
+        initialized = bool_of(*member, JSON_PATH(path, "initialized"));
+    info.set_initialized(initialized);
+    if (const JSON *member = find(object, "supplies"))
+    {
+        const JSON_PATH list_path(path, "supplies");
+        const JSON::array_t &supplies = array_of(*member, list_path);
+        for (size_t i = 0; i < supplies.size(); ++i)
+        {
+            const JSON_PATH entry_path(list_path, i);
+            const JSON::object_t &supply = object_of(supplies[i], entry_path);
+            check_members(supply, entry_path, {"supply", "region", "millivolts"});
+            const int number =
+                int_of<int>(need(supply, entry_path, "supply"), JSON_PATH(entry_path, "supply"));
+            int region = 0;
+            if (const JSON *item = find(supply, "region"))
+                region = int_of<int>(*item, JSON_PATH(entry_path, "region"));
+            const int millivolts = int_of<int>(need(supply, entry_path, "millivolts"),
+                                               JSON_PATH(entry_path, "millivolts"));
+            info.set_supply_voltage(number, region, millivolts);
+        }
+    }
 }
 
 void DESIGN_READER::read_report(const JSON &value, const JSON_PATH &path)

@@ -299,9 +299,10 @@ TEST(RptManagerPreplaceRun, RequestsTheFixedListUntimed)
     EXPECT_TRUE(host_get_profile_events().empty());
     for (const std::string &text : msg_get_debug_texts())
         EXPECT_EQ(text.find("Creating report panel"), std::string::npos) << text;
-    // Panel 2 is not on the list, and the folder stays where it was.
+    // Panel 2 is not on the list, and the folder stays where it was, before
+    // the pin-out file object of panel 7 (filed in the results folder).
     EXPECT_EQ(folder_outline(results_folder()),
-              std::string(RDB_REC_ADVANCED_FITTER_DATA_FOLDER) + "/\n");
+              std::string(RDB_REC_ADVANCED_FITTER_DATA_FOLDER) + "/\n" + RDB_PINFILE + "\n");
 }
 
 TEST(RptManagerDispatch, TableHasOneRowPerValue)

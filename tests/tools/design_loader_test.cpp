@@ -17,6 +17,8 @@
 
 #include "host/cut_ram_util.h"
 #include "host/design_builder.h"
+#include "host/dev_migration.h"
+#include "host/dev_part_info.h"
 #include "host/host_dump.h"
 #include "host/services.h"
 #include "host/ztk_report_utility.h"
@@ -1354,4 +1356,109 @@ TEST(DesignLoader, ReadsRamModeFlagsAboveTheLowWord)
     for (const FLAG_CASE &c : cases)
         EXPECT_EQ(CUT_RAM_UTIL::ram_mode_is(atom, c.port, c.flag), c.set)
             << "port " << c.port << " flag " << c.flag;
+}
+
+// The device data of the pin-out file and the I/O tables: pad and default
+// I/O standard descriptors, I/O rules, migration information, part
+// information and numbers, and the version, checkpoint and voltage services.
+TEST(DesignLoaderAndBuilder, GiveTheSamePinOutData)
+{
+    DESIGN_BUILDER built;
+    built.revision("design").base_family(8);
+    HOST_PART &part = built.part(1, "P1", 8);
+    part.family_variant = 13;
+    part.speed_grade = 6;
+    part.device = 455;
+    built.part(2, "P2", 8);
+    built.device_part(1);
+    DEV_IO_STANDARD_DESC &default_desc = built.pad_info().edit_default_io_standard_desc(5);
+    default_desc.set_int_data(23, 10);
+    built.io_rule(3, "IO_000003", 1, 2, 4);
+    DEV_PAD &pad = built.pad(500);
+    pad.set_bool_data(0, true);
+    DEV_IO_STANDARD_DESC &pad_desc = pad.edit_io_standard_desc(5);
+    pad_desc.set_int_data(0, 7);
+    pad_desc.set_real_currents(1, 12, 10);
+    built.pin("A1", {0});
+    built.pin("A2", {});
+    DEV_MIGRATION_INFO &migration = *built.device().edit_migration_info();
+    migration.set_nonsocket_migration(true);
+    migration.set_migration_chain({1, 2});
+    const int k = migration.add_migratable_part(2);
+    migration.edit_pkg_info_of(k)->add_pin("B7", {});
+    migration.set_pin_mapping(k, 1, 0);
+    built.part_info().set_initialized(true);
+    built.part_info().set_supply_voltage(0, 0, 1100);
+    built.product_version("Product", "2.0", "Build 9").checkpoint(19, "resumed");
+    built.voltage_millivolts(1100, 11);
+    const std::string from_builder = host_dump_model();
+
+    DESIGN_BUILDER loaded;
+    load_design_text(doc(R"(
+        "revision": "design",
+        "parts": [{"part": 1, "name": "P1", "family": 8, "family_variant": 13,
+                   "speed_grade": 6, "device": 455},
+                  {"part": 2, "name": "P2", "family": 8}],
+        "device": {
+            "base_family": 8, "part": 1,
+            "pad_info": {"io_standards": [{"standard": 5, "ints": {"23": 10}}],
+                         "io_rules": [{"rule": 3, "id": "IO_000003", "category": 1,
+                                       "severity": 2, "area": 4}]},
+            "pads": [{"global_id": 500, "bools": {"0": true},
+                      "io_standards": [{"standard": 5, "ints": {"0": 7},
+                                        "currents": {"1": [12, 10]}}]}],
+            "package": {"pins": [{"name": "A1", "pads": [0]}, {"name": "A2"}]},
+            "migration": {"nonsocket": true, "chain": [1, 2],
+                          "parts": [{"part": 2, "package": {"pins": [{"name": "B7"}]},
+                                     "pin_map": {"1": 0}}]},
+            "part_info": {"supplies": [{"supply": 0, "region": 0, "millivolts": 1100}]}},
+        "services": {"version": {"product": "Product", "version": "2.0", "build": "Build 9"},
+                     "checkpoint": {"status": 19, "text": "resumed"},
+                     "voltage_millivolts": {"1100": 11}})"),
+                     LABEL, loaded);
+    EXPECT_EQ(host_dump_model(), from_builder);
+    for (const char *fact : {"device migration map 0 1 0", "io_standard 5 current 1 12 10",
+                             "device io_rule 3", "services checkpoint 19",
+                             "family_variant 13 speed_grade 6 device 455"})
+        EXPECT_NE(from_builder.find(fact), std::string::npos) << fact;
+}
+
+TEST(DesignLoaderErrors, PinOutDataIsChecked)
+{
+    struct CASE
+    {
+        const char *members;
+        const char *expected;
+    };
+    const CASE cases[] = {
+        {R"("device": {"base_family": 8, "pad_info": {"io_rules": [{"rule": 0}]}})",
+         "/device/pad_info/io_rules/0/rule: an I/O rule number is 1 or more"},
+        {R"("device": {"base_family": 8, "pads": [{"io_standards": [{"standard": 5},
+                                                                 {"standard": 5}]}]})",
+         "/device/pads/0/io_standards/1/standard: duplicate I/O standard 5"},
+        {R"("device": {"base_family": 8, "pads": [{"io_standards": [{"standard": 5,
+                                                    "currents": {"1": [3]}}]}]})",
+         "/device/pads/0/io_standards/0/currents/1: expected [vcc current, gnd current]"},
+        {R"("device": {"base_family": 8, "package": {"pins": [{"name": "A1"}]},
+                       "migration": {"parts": [{"part": 2, "pin_map": {"4": 0}}]}})",
+         "/device/migration/parts/0/pin_map/4: no package pin 4"},
+        {R"("device": {"base_family": 8, "package": {"pins": [{"name": "A1"}]},
+                       "migration": {"parts": [{"part": 2, "pin_map": {"0": 0}}]}})",
+         "/device/migration/parts/0/pin_map/0: no pin 0 in the migration part's package"},
+    };
+    for (const CASE &c : cases)
+    {
+        SCOPED_TRACE(c.members);
+        DESIGN_BUILDER builder;
+        try
+        {
+            load_design_text(doc(c.members), LABEL, builder);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const DESIGN_LOAD_ERROR &error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
+        }
+    }
 }
