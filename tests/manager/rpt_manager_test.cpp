@@ -17,6 +17,7 @@
 #include "host/thr_drl.h"
 #include "manager/rpt_panel_table.h"
 #include "tests/support/internal_error.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/table_text.h"
 
 // Reaches the manager's private folder and filing operations.
@@ -55,6 +56,7 @@ void build_served_design(DESIGN_BUILDER &design, DEV_FAMILY_ENUM base = kServedF
     design.family(kOldFamily, "Old", false);
     design.family(base, "Base", true);
     design.base_family(base).internal_family(kServedFamily).revision("top");
+    design.output_directory(scratch_output_directory());
 }
 
 RDB_FOLDER_OBJECT &results_folder() { return *host_model().report->get_current_folder(); }

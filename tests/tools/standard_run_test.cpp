@@ -11,6 +11,7 @@
 #include "manager/rpt_manager.h"
 #include "tools/design_loader.h"
 #include "tools/report_text_writer.h"
+#include "tests/support/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,8 @@ static std::string run_design(const std::string &path)
 {
     DESIGN_BUILDER builder;
     load_design_file(path, builder);
+    // The pin-out file goes to the scratch directory, not where the test runs.
+    builder.output_directory(scratch_output_directory());
     {
         RPT_MANAGER manager(&builder.facade());
         manager.do_fitter_reports(true);
