@@ -6,6 +6,7 @@
 #include "collector/rpt_atom_queries.h"
 #include "host/cga.h"
 #include "host/gen.h"
+#include "host/hdb.h"
 #include "host/rdb_text.h"
 #include "host/services.h"
 #include "pins/io_standard_records.h"
@@ -348,4 +349,16 @@ std::string get_output_load_text(const CDB_ATOM_NODE *pin)
     if (load < 0)
         return "Unspecified";
     return gen_itoa(load, 10) + " " + "pF";
+}
+
+bool is_pin_location_user_assigned(const CDB_ATOM_NODE *atom)
+{
+    const HDB_INSTANCE_NAME *atom_iname = atom->get_instance_name();
+    RPT_ASSERT(atom_iname != 0);
+    const CDB_ATOM_OTERM *prf_oterm = atom->get_prf_oterm();
+    RPT_ASSERT(prf_oterm != 0);
+    const HDB_INSTANCE_NAME *prf_oterm_iname = prf_oterm->get_instance_name();
+    RPT_ASSERT(prf_oterm_iname != 0);
+    return HDB_LOCATION_OPTION::get_option(atom_iname) ||
+           HDB_LOCATION_OPTION::get_option(prf_oterm_iname);
 }

@@ -52,3 +52,8 @@ std::string get_differential_voltage_text(const CDB_ATOM_NODE *pin);
 // "<load> pF", the standard's default load when the pin has none, else
 // "Unspecified". Internal errors "io_atom != NULL", "pad_info != 0".
 std::string get_output_load_text(const CDB_ATOM_NODE *pin);
+
+// Whether the user assigned the pin's location: its instance name or that of
+// its preferred output term carries a location assignment. Internal errors
+// "atom_iname != 0", "prf_oterm != 0", "prf_oterm_iname != 0".
+bool is_pin_location_user_assigned(const CDB_ATOM_NODE *atom);

@@ -119,16 +119,7 @@ std::string global_text(const CDB_ATOM_NODE *atom, const CUT_ATOM_IO &cut_io)
 
 std::string location_assigned_by_text(const CDB_ATOM_NODE *atom)
 {
-    const HDB_INSTANCE_NAME *atom_iname = atom->get_instance_name();
-    RPT_ASSERT(atom_iname != 0);
-    const CDB_ATOM_OTERM *prf_oterm = atom->get_prf_oterm();
-    RPT_ASSERT(prf_oterm != 0);
-    const HDB_INSTANCE_NAME *prf_oterm_iname = prf_oterm->get_instance_name();
-    RPT_ASSERT(prf_oterm_iname != 0);
-    if (HDB_LOCATION_OPTION::get_option(atom_iname) ||
-        HDB_LOCATION_OPTION::get_option(prf_oterm_iname))
-        return RDB_USER;
-    return RDB_FITTER;
+    return is_pin_location_user_assigned(atom) ? RDB_USER : RDB_FITTER;
 }
 
 // Pin name, pin number, bank and, for a same-frame migration, the pin's

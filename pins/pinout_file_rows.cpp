@@ -17,6 +17,7 @@
 #include "host/hdb.h"
 #include "host/rdb_text.h"
 #include "host/services.h"
+#include "pins/pin_cell_texts.h"
 #include "pins/pinout_file.h"
 
 namespace
@@ -203,16 +204,7 @@ void RPT_PINOUT_FILE::write_io_pin_row(uint32_t pin_id, bool write_line)
         if (atom)
         {
             plain_name = !cfg_is_on("rpt_add_pin_prefixes");
-            const HDB_INSTANCE_NAME *atom_iname = atom->get_instance_name();
-            RPT_ASSERT(atom_iname != 0);
-            const CDB_ATOM_OTERM *prf_oterm = atom->get_prf_oterm();
-            RPT_ASSERT(prf_oterm != 0);
-            const HDB_INSTANCE_NAME *prf_oterm_iname = prf_oterm->get_instance_name();
-            RPT_ASSERT(prf_oterm_iname != 0);
-            user_assignment = HDB_LOCATION_OPTION::get_option(atom_iname) ||
-                                      HDB_LOCATION_OPTION::get_option(prf_oterm_iname)
-                                  ? "Y"
-                                  : "N";
+            user_assignment = is_pin_location_user_assigned(atom) ? "Y" : "N";
         }
         else
             user_assignment.clear();

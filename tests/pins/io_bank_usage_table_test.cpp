@@ -26,17 +26,6 @@ constexpr DEV_VOLTAGE_ENUM V1_25 = 7;
 constexpr DEV_VOLTAGE_ENUM V0_9 = 8;
 constexpr DEV_VOLTAGE_ENUM V2_5 = 9;
 
-std::string cells(std::initializer_list<std::string> texts)
-{
-    std::string text;
-    bool first = true;
-    for (const std::string &cell : texts)
-    {
-        text += (first ? "" : " | ") + cell;
-        first = false;
-    }
-    return text + "\n";
-}
 
 class IoBankUsageTest : public testing::Test
 {
@@ -131,9 +120,9 @@ TEST_F(IoBankUsageTest, UsageOnlyWithoutNewDatabaseSupportOfTheInternalFamily)
     m_design.atom(3, PIN_TYPE, {"pin"}); // unplaced: no row without the voltage columns
 
     EXPECT_EQ(collect_text(), std::string(RDB_IO_BANK_USAGE_TABLE_NAME) + "\n" +
-                                  cells({RDB_BANK_ID, RDB_USAGE}) +
-                                  cells({"1", "1 / 2 ( 50 % )"}) +
-                                  cells({"2", "1 / 1 ( 100 % )"}));
+                                  row_line({RDB_BANK_ID, RDB_USAGE}) +
+                                  row_line({"1", "1 / 2 ( 50 % )"}) +
+                                  row_line({"2", "1 / 1 ( 100 % )"}));
 }
 
 TEST_F(IoBankUsageTest, VccioAndVrefColumnsWithNewDatabaseSupport)
@@ -157,12 +146,12 @@ TEST_F(IoBankUsageTest, VccioAndVrefColumnsWithNewDatabaseSupport)
 
     EXPECT_EQ(collect_text(),
               std::string(RDB_IO_BANK_USAGE_TABLE_NAME) + "\n" +
-                  cells({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
+                  row_line({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
                          RDB_TBLHDR_VREF_VOLTAGE}) +
-                  cells({"3A", "1 / 1 ( 100 % )", "3.3V", "1.25V"}) +
-                  cells({"2", "0 / 2 ( 0 % )", RDB_NONE, "0.9V"}) +
-                  cells({"3", "0 / 1 ( 0 % )", RDB_NONE, RDB_NONE}) +
-                  cells({RDB_UNKNOWN_IOBANK, "2", RDB_NONE}));
+                  row_line({"3A", "1 / 1 ( 100 % )", "3.3V", "1.25V"}) +
+                  row_line({"2", "0 / 2 ( 0 % )", RDB_NONE, "0.9V"}) +
+                  row_line({"3", "0 / 1 ( 0 % )", RDB_NONE, RDB_NONE}) +
+                  row_line({RDB_UNKNOWN_IOBANK, "2", RDB_NONE}));
 }
 
 TEST_F(IoBankUsageTest, SupplyColumnsWithPinSpecificVoltages)
@@ -187,11 +176,11 @@ TEST_F(IoBankUsageTest, SupplyColumnsWithPinSpecificVoltages)
 
     EXPECT_EQ(collect_text(),
               std::string(RDB_IO_BANK_USAGE_TABLE_NAME) + "\n" +
-                  cells({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
+                  row_line({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
                          RDB_TBLHDR_VREF_VOLTAGE, RDB_TBLHDR_VCCPD_VOLTAGE,
                          RDB_TBLHDR_VCCCLKIN_VOLTAGE}) +
-                  cells({"1", "0 / 1 ( 0 % )", "3.3V", "0.9V", "2.5V", RDB_NONE}) +
-                  cells({"2", "0 / 1 ( 0 % )", RDB_NONE, RDB_NONE, RDB_NONE, "3.3V"}));
+                  row_line({"1", "0 / 1 ( 0 % )", "3.3V", "0.9V", "2.5V", RDB_NONE}) +
+                  row_line({"2", "0 / 1 ( 0 % )", RDB_NONE, RDB_NONE, RDB_NONE, "3.3V"}));
 }
 
 TEST_F(IoBankUsageTest, SharedVrefPadCarryingADesignSignalGivesNoReference)
@@ -203,9 +192,9 @@ TEST_F(IoBankUsageTest, SharedVrefPadCarryingADesignSignalGivesNoReference)
     design_pin(1, 100);
 
     EXPECT_EQ(collect_text(), std::string(RDB_IO_BANK_USAGE_TABLE_NAME) + "\n" +
-                                  cells({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
+                                  row_line({RDB_BANK_ID, RDB_USAGE, RDB_TBLHDR_VCCIO_VOLTAGE,
                                          RDB_TBLHDR_VREF_VOLTAGE}) +
-                                  cells({"1", "1 / 1 ( 100 % )", RDB_NONE, RDB_NONE}));
+                                  row_line({"1", "1 / 1 ( 100 % )", RDB_NONE, RDB_NONE}));
 
     m_design.bit(1, 23); // the pin uses the pad as its reference
     EXPECT_EQ(row_texts(*collect(), 1)[3], "0.9V");

@@ -40,27 +40,16 @@ const std::vector<int> INPUT = {4};
 const std::vector<int> OUTPUT = {5};
 const std::vector<int> BIDIR = {4, 5, 6};
 
-std::string cells(std::initializer_list<std::string> texts)
-{
-    std::string text;
-    bool first = true;
-    for (const std::string &cell : texts)
-    {
-        text += (first ? "" : " | ") + cell;
-        first = false;
-    }
-    return text + "\n";
-}
 
 std::string title(const char *name)
 {
     return std::string(name) + "\n";
 }
 
-const std::string IOVCC_HEADER = cells(
+const std::string IOVCC_HEADER = row_line(
     {RDB_TBLHDR_IOVCC, RDB_TBLHDR_IO_PINS, RDB_TBLHDR_VCCIO_VOLTAGE, RDB_TBLHDR_VCCIO_CURRENT});
 const std::string IOGND_HEADER =
-    cells({RDB_TBLHDR_IOGND, RDB_TBLHDR_IO_PINS, RDB_TBLHDR_GNDIO_CURRENT});
+    row_line({RDB_TBLHDR_IOGND, RDB_TBLHDR_IO_PINS, RDB_TBLHDR_GNDIO_CURRENT});
 
 // The per-pin header after the group column (none for the dedicated inputs).
 std::string pin_header(const char *group, bool migration)
@@ -69,7 +58,7 @@ std::string pin_header(const char *group, bool migration)
     text += std::string(RDB_TBLHDR_PIN_NAME) + " | " + RDB_TBLHDR_PIN_ID + " | ";
     if (migration)
         text += std::string(RDB_TBLHDR_MIGRATION_PIN_ID) + " | ";
-    return text + cells({RDB_TBLHDR_PIN_TYPE, RDB_TBLHDR_VCCIO, RDB_TBLHDR_IO_STANDARD,
+    return text + row_line({RDB_TBLHDR_PIN_TYPE, RDB_TBLHDR_VCCIO, RDB_TBLHDR_IO_STANDARD,
                          RDB_TBLHDR_VREF, RDB_TBLHDR_CURRENT});
 }
 
@@ -262,11 +251,11 @@ TEST_F(IoGroupTablesTest, IovccSummaryShowsTheGroupsOwnVoltageOutsideFamily37)
     // default 2.5 V, 0 mA); group 3 only the input in_e; group 4 no pin.
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iovcc_table),
               title(RDB_IOVCC_TABLE_NAME) + IOVCC_HEADER +
-                  cells({" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}) +
-                  cells({" B", "1 / 1 ( 100 % )", "1.8V", " 8 mA / 50 mA ( 16 % )"}) +
-                  cells({" C", "1 / 2 ( 50 % )", "2.5V", " 0 mA "}) +
-                  cells({" D", "1 / 1 ( 100 % )", "", " 0 mA "}) +
-                  cells({" E", "0 / 1 ( 0 % )", "Invalid", " 0 mA "}));
+                  row_line({" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}) +
+                  row_line({" B", "1 / 1 ( 100 % )", "1.8V", " 8 mA / 50 mA ( 16 % )"}) +
+                  row_line({" C", "1 / 2 ( 50 % )", "2.5V", " 0 mA "}) +
+                  row_line({" D", "1 / 1 ( 100 % )", "", " 0 mA "}) +
+                  row_line({" E", "0 / 1 ( 0 % )", "Invalid", " 0 mA "}));
 }
 
 TEST_F(IoGroupTablesTest, IovccSummaryOfFamily37ShowsTheBankVoltages)
@@ -279,11 +268,11 @@ TEST_F(IoGroupTablesTest, IovccSummaryOfFamily37ShowsTheBankVoltages)
 
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iovcc_table),
               title(RDB_IOVCC_TABLE_NAME) + IOVCC_HEADER +
-                  cells({" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}) +
-                  cells({" B", "1 / 1 ( 100 % )", "2.5V", " 8 mA / 50 mA ( 16 % )"}) +
-                  cells({" C", "1 / 2 ( 50 % )", "Invalid", " 0 mA "}) +
-                  cells({" D", "1 / 1 ( 100 % )", "3.3V", " 0 mA "}) +
-                  cells({" E", "0 / 1 ( 0 % )", "Invalid", " 0 mA "}));
+                  row_line({" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}) +
+                  row_line({" B", "1 / 1 ( 100 % )", "2.5V", " 8 mA / 50 mA ( 16 % )"}) +
+                  row_line({" C", "1 / 2 ( 50 % )", "Invalid", " 0 mA "}) +
+                  row_line({" D", "1 / 1 ( 100 % )", "3.3V", " 0 mA "}) +
+                  row_line({" E", "0 / 1 ( 0 % )", "Invalid", " 0 mA "}));
     // Only the output pin whose voltage is not its bank's is reported.
     EXPECT_EQ(mismatch_messages(),
               std::vector<std::string>{" ~~~ Pin bidir_b with VCCIO voltage 1.8V is placed in IO "
@@ -310,8 +299,8 @@ TEST_F(IoGroupTablesTest, IogndSummaryCountsGroundCurrents)
     // in_a (0 mA), bidir_b (5 mA) and ded_in (0 mA).
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iognd_table),
               title(RDB_IOGND_TABLE_NAME) + IOGND_HEADER +
-                  cells({" A", "1 / 2 ( 50 % )", " 10 mA / 200 mA ( 5 % )"}) +
-                  cells({" B", "3 / 3 ( 100 % )", " 5 mA / 1000 mA( < 1 % )"}));
+                  row_line({" A", "1 / 2 ( 50 % )", " 10 mA / 200 mA ( 5 % )"}) +
+                  row_line({" B", "3 / 3 ( 100 % )", " 5 mA / 1000 mA( < 1 % )"}));
 }
 
 TEST_F(IoGroupTablesTest, SummariesWithoutUsedPinsGiveNoPanel)
@@ -372,11 +361,11 @@ TEST_F(IoGroupTablesTest, IovccGroupPinsSortedByGroup)
     EXPECT_EQ(
         collect_text(&RPT_COLLECTOR::collect_iovcc_group_table),
         title(RDB_IOVCC_GROUP_TABLE_NAME) + pin_header(RDB_TBLHDR_IOVCC, false) +
-            cells({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "12 mA"}) +
-            cells({" A", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
-            cells({" B", "bidir_b", "B1", RDB_BIDIR_PIN, "1.8V", "SSTL-2 Class I", "-", "8 mA"}) +
-            cells({" C", "out_c", "C2", RDB_OUTPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
-            cells({" D", "in_e", "E1", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}));
+            row_line({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "12 mA"}) +
+            row_line({" A", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
+            row_line({" B", "bidir_b", "B1", RDB_BIDIR_PIN, "1.8V", "SSTL-2 Class I", "-", "8 mA"}) +
+            row_line({" C", "out_c", "C2", RDB_OUTPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
+            row_line({" D", "in_e", "E1", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}));
 }
 
 TEST_F(IoGroupTablesTest, IogndGroupPinsShowGroundCurrents)
@@ -385,10 +374,10 @@ TEST_F(IoGroupTablesTest, IogndGroupPinsShowGroundCurrents)
     EXPECT_EQ(
         collect_text(&RPT_COLLECTOR::collect_iognd_group_table),
         title(RDB_IOGND_GROUP_TABLE_NAME) + pin_header(RDB_TBLHDR_IOGND, false) +
-            cells({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "10 mA"}) +
-            cells({" B", "bidir_b", "B1", RDB_BIDIR_PIN, "1.8V", "SSTL-2 Class I", "-", "5 mA"}) +
-            cells({" B", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
-            cells({" B", "ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
+            row_line({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "10 mA"}) +
+            row_line({" B", "bidir_b", "B1", RDB_BIDIR_PIN, "1.8V", "SSTL-2 Class I", "-", "5 mA"}) +
+            row_line({" B", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
+            row_line({" B", "ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
 }
 
 TEST_F(IoGroupTablesTest, DedicatedInputsSortedByNameWithGroundCurrent)
@@ -397,8 +386,8 @@ TEST_F(IoGroupTablesTest, DedicatedInputsSortedByNameWithGroundCurrent)
     EXPECT_EQ(
         collect_text(&RPT_COLLECTOR::collect_dedicated_inputs_table),
         title(RDB_DEDICATED_INPUTS_TABLE_NAME) + pin_header(nullptr, false) +
-            cells({"ded_bidir", "D2", RDB_BIDIR_PIN, "2.5V", "SSTL-2 Class I", "-", "15 mA"}) +
-            cells({"ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
+            row_line({"ded_bidir", "D2", RDB_BIDIR_PIN, "2.5V", "SSTL-2 Class I", "-", "15 mA"}) +
+            row_line({"ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
 }
 
 TEST_F(IoGroupTablesTest, SameFrameMigrationAddsTheMigrationPinColumn)
@@ -409,13 +398,13 @@ TEST_F(IoGroupTablesTest, SameFrameMigrationAddsTheMigrationPinColumn)
     pin(PINS[3]); // ded_in on D1
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iovcc_group_table),
               title(RDB_IOVCC_GROUP_TABLE_NAME) + pin_header(RDB_TBLHDR_IOVCC, true) +
-                  cells({" A", "out_a", "A1", "MA1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-",
+                  row_line({" A", "out_a", "A1", "MA1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-",
                          "12 mA"}) +
-                  cells({" A", "in_a", "A2", RDB_UNASSIGNED, RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL",
+                  row_line({" A", "in_a", "A2", RDB_UNASSIGNED, RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL",
                          "-", "0 mA"}));
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_dedicated_inputs_table),
               title(RDB_DEDICATED_INPUTS_TABLE_NAME) + pin_header(nullptr, true) +
-                  cells({"ded_in", "D1", RDB_UNASSIGNED, RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I",
+                  row_line({"ded_in", "D1", RDB_UNASSIGNED, RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I",
                          "-", "0 mA"}));
 
     // Without the same frame the column is gone from header and rows alike.
@@ -423,9 +412,9 @@ TEST_F(IoGroupTablesTest, SameFrameMigrationAddsTheMigrationPinColumn)
     EXPECT_EQ(
         collect_text(&RPT_COLLECTOR::collect_iognd_group_table),
         title(RDB_IOGND_GROUP_TABLE_NAME) + pin_header(RDB_TBLHDR_IOGND, false) +
-            cells({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "10 mA"}) +
-            cells({" B", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
-            cells({" B", "ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
+            row_line({" A", "out_a", "A1", RDB_OUTPUT_PIN, "3.3V", "3.3-V LVTTL", "-", "10 mA"}) +
+            row_line({" B", "in_a", "A2", RDB_INPUT_PIN, RDB_NONE, "3.3-V LVTTL", "-", "0 mA"}) +
+            row_line({" B", "ded_in", "D1", RDB_INPUT_PIN, RDB_NONE, "SSTL-2 Class I", "-", "0 mA"}));
 }
 
 TEST_F(IoGroupTablesTest, VrefColumnFollowsTheBaseFamily)

@@ -31,22 +31,11 @@ constexpr DEV_FAMILY_ENUM MERGED_FAMILY = 56;
 constexpr DEV_FAMILY_ENUM VREF_FAMILY = 37;
 constexpr DEV_FAMILY_ENUM OTHER_FAMILY = 6;
 
-std::string cells(std::initializer_list<std::string> texts)
-{
-    std::string text;
-    bool first = true;
-    for (const std::string &cell : texts)
-    {
-        text += (first ? "" : " | ") + cell;
-        first = false;
-    }
-    return text + "\n";
-}
 
 std::string header()
 {
     return std::string(RDB_IO_STANDARD_TABLE_NAME) + "\n" +
-           cells({RDB_TBLHDR_IO_STANDARD, RDB_TBLHDR_VREF, RDB_TBLHDR_DEDICATED_INPUT_PINS,
+           row_line({RDB_TBLHDR_IO_STANDARD, RDB_TBLHDR_VREF, RDB_TBLHDR_DEDICATED_INPUT_PINS,
                   RDB_TBLHDR_BANK1_PINS, RDB_TBLHDR_BANK2_PINS, RDB_TBLHDR_TOTAL});
 }
 
@@ -144,10 +133,10 @@ TEST_F(IoStandardTableTest, OneRowPerStandardSortedByStandard)
     m_design.place(10, 100);
 
     EXPECT_EQ(collect_text(), header() +
-                                  cells({RDB_NO_SLACK_VAL, RDB_NO_SLACK_VAL, "0", "0", "0", "0"}) +
-                                  cells({"1.8-V HSTL", "-", "0", "0", "0", "0"}) +
-                                  cells({"3.3-V LVTTL", "-", "0", "1", "1", "2"}) +
-                                  cells({"SSTL-2 Class I", "-", "1", "0", "0", "1"}));
+                                  row_line({RDB_NO_SLACK_VAL, RDB_NO_SLACK_VAL, "0", "0", "0", "0"}) +
+                                  row_line({"1.8-V HSTL", "-", "0", "0", "0", "0"}) +
+                                  row_line({"3.3-V LVTTL", "-", "0", "1", "1", "2"}) +
+                                  row_line({"SSTL-2 Class I", "-", "1", "0", "0", "1"}));
 }
 
 TEST_F(IoStandardTableTest, VrefFamilyMergesByStandardAndVrefGroup)
@@ -169,9 +158,9 @@ TEST_F(IoStandardTableTest, VrefFamilyMergesByStandardAndVrefGroup)
     }
 
     // Equal standards keep the order in which their rows were made.
-    EXPECT_EQ(collect_text(), header() + cells({"3.3-V LVTTL", "-", "0", "0", "1", "1"}) +
-                                  cells({"SSTL-2 Class I", RDB_VREFB, "0", "1", "0", "1"}) +
-                                  cells({"SSTL-2 Class I", RDB_VREFA, "0", "1", "1", "2"}));
+    EXPECT_EQ(collect_text(), header() + row_line({"3.3-V LVTTL", "-", "0", "0", "1", "1"}) +
+                                  row_line({"SSTL-2 Class I", RDB_VREFB, "0", "1", "0", "1"}) +
+                                  row_line({"SSTL-2 Class I", RDB_VREFA, "0", "1", "1", "2"}));
 }
 
 TEST_F(IoStandardTableTest, OtherFamiliesGiveEveryPinARow)
@@ -184,8 +173,8 @@ TEST_F(IoStandardTableTest, OtherFamiliesGiveEveryPinARow)
 
     // Rows of these families are never named for good, so their VREF stays unset.
     EXPECT_EQ(collect_text(), header() +
-                                  cells({"3.3-V LVTTL", RDB_NO_SLACK_VAL, "0", "1", "0", "1"}) +
-                                  cells({"3.3-V LVTTL", RDB_NO_SLACK_VAL, "0", "0", "1", "1"}));
+                                  row_line({"3.3-V LVTTL", RDB_NO_SLACK_VAL, "0", "1", "0", "1"}) +
+                                  row_line({"3.3-V LVTTL", RDB_NO_SLACK_VAL, "0", "0", "1", "1"}));
 }
 
 TEST_F(IoStandardTableTest, NoPanelWithoutCountedPins)
@@ -230,7 +219,7 @@ TEST_F(IoStandardTableTest, EveryRunStartsAndEndsWithAnEmptyRowList)
 {
     pad(100, 0);
     pin(1, LVTTL, 100);
-    const std::string expected = header() + cells({"3.3-V LVTTL", "-", "0", "1", "0", "1"});
+    const std::string expected = header() + row_line({"3.3-V LVTTL", "-", "0", "1", "0", "1"});
 
     // A row left behind from outside this table is not shown, and deleted.
     RPT_IO_STANDARD_ROW *stale = new RPT_IO_STANDARD_ROW();

@@ -345,13 +345,6 @@ namespace
 constexpr int BNRAM_TYPE = 40;
 constexpr uint32_t CONSUMER_BASE = 200;
 
-std::string cells(std::initializer_list<std::string> texts)
-{
-    std::string line;
-    for (const std::string &text : texts)
-        line += (line.empty() ? "" : " | ") + text;
-    return line + "\n";
-}
 
 // The header of this file's designs: one Type column, the given block columns.
 std::string header(bool ram_util, bool dcd, std::initializer_list<std::string> block_columns)
@@ -524,7 +517,7 @@ protected:
 std::string lutram_row(const std::string &memory, const std::string &mlabs,
                        const std::string &location)
 {
-    return cells({memory, RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, "16", "1", "16", "1",
+    return row_line({memory, RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, "16", "1", "16", "1",
                   RDB_YES, RDB_NO, RDB_YES, RDB_NO, "16", mlabs, RDB_NONE, location, ""});
 }
 } // namespace
@@ -572,12 +565,12 @@ TEST_F(RamSummaryLutTest, StructuredAsicRamRowsMergeTheirSlices)
     msg_clear_debug_records();
     EXPECT_EQ(panel_text(design),
               table(header(true, false, {"M9Ks", "BNRAMs"}),
-                    cells({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT,
+                    row_line({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT,
                            RDB_RAM_CLOCK_MODE_SINGLE_CLOCK, "64", "2", "64", "2", RDB_YES, RDB_NO,
                            RDB_YES, RDB_NO, "128", "64", "2", "64", "2", "128", "0", "4", RDB_NONE,
                            std::string("BNRAM_X1_Y1") + RDB_RAM_COMMA_SPACE + RDB_UNASSIGNED, "",
                            "", "", ""}) +
-                        cells({"top|bn2", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT,
+                        row_line({"top|bn2", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT,
                                "No clocks.", "8", "2", "8", "2", RDB_YES, RDB_NO, RDB_NO, RDB_NO,
                                "16", "8", "1", "8", "1", "8", "0", "1", "bn2.mif", "LOCATION_9",
                                "", "", "", ""})));
@@ -603,7 +596,7 @@ TEST_F(RamSummaryLutTest, StructuredAsicSlicesComeFromEachFamilyView)
         add_bnram_output(design, 1, 0, "top|bn", 0, 4, 1, 0, 3, "unused");
         EXPECT_EQ(panel_text(design),
                   table(header(true, false, {"M9Ks", "BNRAMs"}),
-                        cells({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT,
+                        row_line({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT,
                                "No clocks.", "4", "1", "4", "1", RDB_YES, RDB_NO, RDB_NO, RDB_NO,
                                "4", "4", "1", "4", "1", "4", "0", "1", RDB_NONE, RDB_UNASSIGNED,
                                "", "", "", ""})));
@@ -686,7 +679,7 @@ TEST_F(RamSummaryLutTest, LutBasedPiecesMergeByLocationElement)
         design.find_atom(2).set_element_type(c.element_type);
         EXPECT_EQ(panel_text(design),
                   table(header(false, false, {"MLABs"}),
-                        cells({"top|lut", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, "16",
+                        row_line({"top|lut", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, "16",
                                "2", "16", "2", RDB_YES, RDB_NO, RDB_YES, RDB_NO, "32", c.mlabs,
                                RDB_NONE, c.locations, ""})));
     }
@@ -721,7 +714,7 @@ TEST_F(RamSummaryLutTest, TheDcdColumnFollowsTheDeviceFlags)
         add_single_port_ram(design, 1, "top|mem", 0, 16, 1);
         // Without flag 121 the DCD mode stays "n/a".
         const std::string row =
-            cells({"top|mem", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
+            row_line({"top|mem", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
                    RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "16", "16", "1", RDB_NONE,
                    RDB_NONE, "16", "0", RDB_NONE, RDB_UNASSIGNED});
         const std::string tail = std::string(c.column ? " | n/a" : "") + " |  | Don't care" +
@@ -755,7 +748,7 @@ TEST_F(RamSummaryLutTest, PiecesOfDifferentDutyCycleDependenceAreMixed)
     auto row = [](const std::string &memory, const std::string &bits_set,
                   const std::string &bits, const std::string &dcd)
     {
-        return cells({memory, "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "2", RDB_NONE,
+        return row_line({memory, "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "2", RDB_NONE,
                       RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "32", "16", bits_set,
                       RDB_NONE, RDB_NONE, bits, "0", RDB_NONE, RDB_UNASSIGNED, dcd, "",
                       "Don't care", "Don't care", RDB_YES});
@@ -776,11 +769,11 @@ TEST_F(RamSummaryLutTest, TheSkipSwitchDropsOnlyStructuredAsicRowsAndIsReadOnce)
     add_bnram_atom(design, 2, BNRAM_TYPE, {});
     add_bnram_output(design, 2, 0, "top|bn", 0, 4, 1, 0, 3);
     const std::string ram_row =
-        cells({"top|mem", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
+        row_line({"top|mem", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
                RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "16", "16", "1", RDB_NONE, RDB_NONE,
                "16", "0", "0", RDB_NONE, RDB_UNASSIGNED, "", "Don't care", "Don't care", RDB_YES});
     const std::string bn_row =
-        cells({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT, "No clocks.", "4",
+        row_line({"top|bn", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT, "No clocks.", "4",
                "1", "4", "1", RDB_YES, RDB_NO, RDB_NO, RDB_NO, "4", "4", "1", "4", "1", "4", "0",
                "1", RDB_NONE, RDB_UNASSIGNED, "", "", "", ""});
     const std::string with_bn = table(header(true, false, {"M9Ks", "BNRAMs"}), bn_row + ram_row);
@@ -924,18 +917,18 @@ TEST_F(RamSummaryLutTest, RowsComeInNameOrderWhateverTheNetlistOrder)
     std::sort(names.begin(), names.end());
     const std::string expected = table(
         header(true, false, {"M9Ks", "BNRAMs"}),
-        cells({"top|a", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "8", "1", RDB_NONE,
+        row_line({"top|a", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "8", "1", RDB_NONE,
                RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "8", "8", "1", RDB_NONE, RDB_NONE,
                "8", "0", "0", RDB_NONE, RDB_UNASSIGNED, "", "Don't care", "Don't care",
                RDB_YES}) +
-            cells({"top|a2", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT, "No clocks.",
+            row_line({"top|a2", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SIMPLE_DUAL_PORT, "No clocks.",
                    "4", "1", "4", "1", RDB_YES, RDB_NO, RDB_NO, RDB_NO, "4", "4", "1", "4", "1",
                    "4", "0", "1", RDB_NONE, RDB_UNASSIGNED, "", "", "", ""}) +
-            cells({"top|b", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
+            row_line({"top|b", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "16", "1", RDB_NONE,
                    RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "16", "16", "1", RDB_NONE,
                    RDB_NONE, "16", "0", "0", RDB_NONE, RDB_UNASSIGNED, "", "Don't care",
                    "Don't care", RDB_YES}) +
-            cells({"top|c", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "4", "1", RDB_NONE,
+            row_line({"top|c", "M9K", RDB_RAM_MODE_SINGLE_PORT, "No clocks.", "4", "1", RDB_NONE,
                    RDB_NONE, RDB_NO, RDB_NO, RDB_NONE, RDB_NONE, "4", "4", "1", RDB_NONE,
                    RDB_NONE, "4", "0", "0", RDB_NONE, RDB_UNASSIGNED, "", "Don't care",
                    "Don't care", RDB_YES}));
@@ -995,7 +988,7 @@ TEST_F(RamSummaryLutTest, ALutBasedRowTakesItsModeAndFileFromTheFlags)
         design.attribute_text(1, 1, "lut.mif");
         EXPECT_EQ(panel_text(design),
                   table(header(false, false, {"MLABs"}),
-                        cells({"top|lut", RDB_RAM_LUTRAM_NAME, c.mode, "16", "1", "16", "1",
+                        row_line({"top|lut", RDB_RAM_LUTRAM_NAME, c.mode, "16", "1", "16", "1",
                                RDB_YES, RDB_NO, RDB_YES, RDB_NO, "16", "1", c.mif,
                                RDB_UNASSIGNED, ""})));
     }
@@ -1015,7 +1008,7 @@ TEST_F(RamSummaryLutTest, LutBasedPiecesWidenTheImplementationRange)
     design.fact(2, "ram_bits_used.3.0", 16);
     EXPECT_EQ(panel_text(design),
               table(header(true, false, {"MLABs"}),
-                    cells({"top|lut", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, RDB_NONE,
+                    row_line({"top|lut", RDB_RAM_LUTRAM_NAME, RDB_RAM_MODE_SINGLE_PORT, RDB_NONE,
                            "32", "1", "32", "1", RDB_YES, RDB_NO, RDB_YES, RDB_NO, "32", "32", "1",
                            "32", "1", "32", "2", RDB_NONE, RDB_UNASSIGNED, "", "", "", ""})));
 }

@@ -46,3 +46,11 @@ std::string folder_outline(const RDB_FOLDER_OBJECT &folder)
     outline(folder, "", text);
     return text;
 }
+
+std::string row_line(const std::vector<std::string> &cells)
+{
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i)
+        line += (i ? " | " : "") + cells[i];
+    return line + "\n";
+}

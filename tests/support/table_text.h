@@ -11,6 +11,9 @@ class RDB_TABLE_OBJECT;
 class RDB_FOLDER_OBJECT;
 
 std::string table_text(const RDB_TABLE_OBJECT &table);
+// One row line of that text, written out for an expected table: the cells
+// joined by " | ", then a line end.
+std::string row_line(const std::vector<std::string> &cells);
 // The cells of one row, in order.
 std::vector<std::string> row_texts(const RDB_TABLE_OBJECT &table, int row);
 // The folder's children as "name" lines, folders as "name/" with their own
