@@ -426,6 +426,10 @@ private:
         auto it = object.find(name);
         return it == object.end() ? nullptr : &it->second;
     }
+    // A required integer member that differs from that of every earlier
+    // entry of its list; a repeat fails with "<what> <number>".
+    int unique_int(const JSON::object_t &object, const JSON_PATH &path, const char *name,
+                   std::set<int> &seen, const char *what) const;
     const JSON &need(const JSON::object_t &object, const JSON_PATH &path, const char *name) const
     {
         const JSON *value = find(object, name);
@@ -730,6 +734,16 @@ template <typename T> T DESIGN_READER::int_of(const JSON &value, const JSON_PATH
             out_of_range();
     }
     fail_type(value, path, "an integer");
+}
+
+int DESIGN_READER::unique_int(const JSON::object_t &object, const JSON_PATH &path,
+                              const char *name, std::set<int> &seen, const char *what) const
+{
+    const JSON_PATH number_path(path, name);
+    const int number = int_of<int>(need(object, path, name), number_path);
+    if (!seen.insert(number).second)
+        fail(number_path, std::string(what) + " " + std::to_string(number));
+    return number;
 }
 
 int DESIGN_READER::key_number(const std::string &key, const JSON_PATH &path) const
@@ -1088,10 +1102,8 @@ void DESIGN_READER::read_compilation(const JSON &value, const JSON_PATH &path, b
             const JSON_PATH entry_path(options_path, i);
             const JSON::object_t &entry = object_of(entries[i], entry_path);
             check_members(entry, entry_path, {"variable", "value"});
-            const JSON_PATH variable_path(entry_path, "variable");
-            const int variable = int_of<int>(need(entry, entry_path, "variable"), variable_path);
-            if (!seen.insert(variable).second)
-                fail(variable_path, "duplicate option variable " + std::to_string(variable));
+            const int variable = unique_int(entry, entry_path, "variable", seen,
+                                            "duplicate option variable");
             cap_options.emplace_back(
                 variable,
                 int_of<int>(need(entry, entry_path, "value"), JSON_PATH(entry_path, "value")));
@@ -1132,10 +1144,7 @@ void DESIGN_READER::read_families(const JSON &value, const JSON_PATH &path)
         const JSON::object_t &object = object_of(families[i], entry_path);
         check_members(object, entry_path,
                       {"family", "name", "new_ddb_support", "traits", "bn_library_family"});
-        const JSON_PATH number_path(entry_path, "family");
-        const int number = int_of<int>(need(object, entry_path, "family"), number_path);
-        if (!seen.insert(number).second)
-            fail(number_path, "duplicate family " + std::to_string(number));
+        const int number = unique_int(object, entry_path, "family", seen, "duplicate family");
         std::string name;
         if (const JSON *member = find(object, "name"))
             name = text_of(*member, JSON_PATH(entry_path, "name"));
@@ -1171,10 +1180,7 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
                       {"part", "name", "family", "traits", "migration_status", "family_variant",
                        "speed_grade", "device"},
                       true);
-        const JSON_PATH number_path(entry_path, "part");
-        const int number = int_of<int>(need(object, entry_path, "part"), number_path);
-        if (!seen_numbers.insert(number).second)
-            fail(number_path, "duplicate part " + std::to_string(number));
+        const int number = unique_int(object, entry_path, "part", seen_numbers, "duplicate part");
         const JSON_PATH name_path(entry_path, "name");
         const std::string &name = text_of(need(object, entry_path, "name"), name_path);
         if (!seen_names.insert(name).second)
@@ -1348,10 +1354,7 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
         const JSON::object_t &object = object_of(elements[i], entry_path);
         check_members(object, entry_path, {"element", "total_count", "locations", "location_descs"},
                       true);
-        const JSON_PATH number_path(entry_path, "element");
-        const int number = int_of<int>(need(object, entry_path, "element"), number_path);
-        if (!seen.insert(number).second)
-            fail(number_path, "duplicate element " + std::to_string(number));
+        const int number = unique_int(object, entry_path, "element", seen, "duplicate element");
         std::optional<int> total_count;
         if (const JSON *member = find(object, "total_count"))
         {
@@ -1421,10 +1424,8 @@ void DESIGN_READER::read_location_descs(const JSON &value, const JSON_PATH &path
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(locations[i], entry_path);
         check_members(object, entry_path, {"location"}, true);
-        const JSON_PATH number_path(entry_path, "location");
-        const int number = int_of<int>(need(object, entry_path, "location"), number_path);
-        if (!seen.insert(number).second)
-            fail(number_path, "duplicate location kind " + std::to_string(number));
+        const int number = unique_int(object, entry_path, "location", seen,
+                                      "duplicate location kind");
         parse_record(object, entry_path).apply(m_builder.location_desc(number));
     }
 }
@@ -1457,10 +1458,8 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             const JSON_PATH entry_path(elements_path, i);
             const JSON::object_t &entry = object_of(entries[i], entry_path);
             check_members(entry, entry_path, {"element", "gids"});
-            const JSON_PATH number_path(entry_path, "element");
-            const int number = int_of<int>(need(entry, entry_path, "element"), number_path);
-            if (!seen.insert(number).second)
-                fail(number_path, "duplicate die element " + std::to_string(number));
+            const int number = unique_int(entry, entry_path, "element", seen,
+                                          "duplicate die element");
             std::vector<uint32_t> gids;
             if (const JSON *list = find(entry, "gids"))
                 gids = int_list_of<uint32_t>(*list, JSON_PATH(entry_path, "gids"));
@@ -1494,10 +1493,8 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             const JSON_PATH list_path(lists_path, i);
             const JSON::object_t &list = object_of(lists[i], list_path);
             check_members(list, list_path, {"kind", "regions"});
-            const JSON_PATH kind_path(list_path, "kind");
-            const int kind = int_of<int>(need(list, list_path, "kind"), kind_path);
-            if (!seen.insert(kind).second)
-                fail(kind_path, "duplicate clock-region kind " + std::to_string(kind));
+            const int kind = unique_int(list, list_path, "kind", seen,
+                                        "duplicate clock-region kind");
             if (const JSON *member = find(list, "regions"))
             {
                 const JSON_PATH rectangles_path(list_path, "regions");
@@ -1664,10 +1661,8 @@ void DESIGN_READER::read_io_standard_descs(const JSON &value, const JSON_PATH &p
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(descs[i], entry_path);
         check_members(object, entry_path, {"standard", "currents"}, true);
-        const JSON_PATH standard_path(entry_path, "standard");
-        const int standard = int_of<int>(need(object, entry_path, "standard"), standard_path);
-        if (!seen.insert(standard).second)
-            fail(standard_path, "duplicate I/O standard " + std::to_string(standard));
+        const int standard = unique_int(object, entry_path, "standard", seen,
+                                        "duplicate I/O standard");
         RECORD_ITEMS items = parse_record(object, entry_path);
         std::vector<std::pair<int, std::pair<int, int>>> currents;
         if (const JSON *member = find(object, "currents"))
@@ -2150,10 +2145,8 @@ void DESIGN_READER::read_acf_variables(const JSON &value, const JSON_PATH &path)
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &entry = object_of(entries[i], entry_path);
         check_members(entry, entry_path, {"variable", "ui_name", "families"});
-        const JSON_PATH variable_path(entry_path, "variable");
-        const int variable = int_of<int>(need(entry, entry_path, "variable"), variable_path);
-        if (!seen.insert(variable).second)
-            fail(variable_path, "duplicate assignment variable " + std::to_string(variable));
+        const int variable = unique_int(entry, entry_path, "variable", seen,
+                                        "duplicate assignment variable");
         const std::string *ui_name = nullptr;
         if (const JSON *member = find(entry, "ui_name"))
         {
