@@ -300,7 +300,14 @@ void clear_io_standard_rows()
     s_io_standard_row_vec.clear();
 }
 
-void init_iovcc_groups_from_pads(const DEV_PAD_INFO *pad_info)
+namespace
+{
+// Counts each group's pads in the already sized list and takes over its
+// current limit and, when asked, its bank. The range check's text is the
+// caller's, spelled as its list names it.
+void init_groups_from_pads(const DEV_PAD_INFO *pad_info, std::vector<IO_GROUP> &groups,
+                           int group_item, int limit_item, bool with_bank,
+                           const char *range_error)
 {
     const DEV_PAD_INFO *dev_pad_info = pad_info;
     RPT_ASSERT(dev_pad_info != NULL);
@@ -309,15 +316,16 @@ void init_iovcc_groups_from_pads(const DEV_PAD_INFO *pad_info)
     {
         const DEV_PAD *pad = dev_pad_info->get_pad(index);
         RPT_ASSERT(pad != NULL);
-        if (!pad->is_valid_int_enum(PAD_INT_IOVCC_GROUP))
+        if (!pad->is_valid_int_enum(group_item))
             continue;
-        const size_t iovcc_grp_id = static_cast<uint32_t>(pad->get_int_data(PAD_INT_IOVCC_GROUP));
-        RPT_ASSERT(iovcc_grp_id < s_iovcc_row_vec.size());
-        IO_GROUP &group = s_iovcc_row_vec[iovcc_grp_id];
+        const size_t group_id = static_cast<uint32_t>(pad->get_int_data(group_item));
+        if (!(group_id < groups.size()))
+            RPT_INTERNAL_ERROR(range_error);
+        IO_GROUP &group = groups[group_id];
         ++group.n_pads;
-        if (pad->is_valid_int_enum(PAD_INT_IOVCC_CURRENT_LIMIT))
-            group.max_current = pad->get_int_data(PAD_INT_IOVCC_CURRENT_LIMIT);
-        if (pad->is_valid_int_enum(PAD_INT_BANK))
+        if (pad->is_valid_int_enum(limit_item))
+            group.max_current = pad->get_int_data(limit_item);
+        if (with_bank && pad->is_valid_int_enum(PAD_INT_BANK))
         {
             const int bank_id = pad->get_int_data(PAD_INT_BANK);
             RPT_ASSERT(bank_id != -1);
@@ -325,26 +333,19 @@ void init_iovcc_groups_from_pads(const DEV_PAD_INFO *pad_info)
         }
     }
 }
+} // namespace
+
+void init_iovcc_groups_from_pads(const DEV_PAD_INFO *pad_info)
+{
+    init_groups_from_pads(pad_info, s_iovcc_row_vec, PAD_INT_IOVCC_GROUP,
+                          PAD_INT_IOVCC_CURRENT_LIMIT, true,
+                          "iovcc_grp_id < s_iovcc_row_vec.size()");
+}
 
 void init_iognd_groups_from_pads(const DEV_PAD_INFO *pad_info)
 {
-    const DEV_PAD_INFO *dev_pad_info = pad_info;
-    RPT_ASSERT(dev_pad_info != NULL);
-    const int pad_count = dev_pad_info->get_number_of_pads();
-    for (int index = 0; index < pad_count; ++index)
-    {
-        const DEV_PAD *pad = dev_pad_info->get_pad(index);
-        RPT_ASSERT(pad != NULL);
-        if (!pad->is_valid_int_enum(PAD_INT_IOGND_GROUP))
-            continue;
-        const size_t iognd_grp_id = static_cast<uint32_t>(pad->get_int_data(PAD_INT_IOGND_GROUP));
-        // The condition is the error text, spelled so.
-        // clang-format off
-        RPT_ASSERT(iognd_grp_id< s_iognd_row_vec.size());
-        // clang-format on
-        IO_GROUP &group = s_iognd_row_vec[iognd_grp_id];
-        ++group.n_pads;
-        if (pad->is_valid_int_enum(PAD_INT_IOGND_CURRENT_LIMIT))
-            group.max_current = pad->get_int_data(PAD_INT_IOGND_CURRENT_LIMIT);
-    }
+    // The range check's text is spelled so.
+    init_groups_from_pads(pad_info, s_iognd_row_vec, PAD_INT_IOGND_GROUP,
+                          PAD_INT_IOGND_CURRENT_LIMIT, false,
+                          "iognd_grp_id< s_iognd_row_vec.size()");
 }
