@@ -41,11 +41,6 @@ constexpr int PIN_BOOL_POWER_OTHER = 25;
 constexpr int PAD_INFO_BOOL_VREF_SUPPLY = 2;
 const char *const FILE_PROBLEM_NOTE = "Note: The pin-out file was not written: ";
 
-bool pin_flag(const DEV_PKG_INFO *package, uint32_t pin, int item)
-{
-    return package->is_valid_pin_bool_enum(pin, item) && package->get_pin_bool_data(pin, item);
-}
-
 // The parts of the device's migration chain; none without migration
 // information.
 std::vector<DEV_PART_ENUM> migration_chain(const DEV_MIGRATION_INFO *migration_info)
@@ -180,11 +175,11 @@ RDB_TABLE_OBJECT *RPT_PINOUT_FILE::write()
     for (const RPT_PIN_ID *pin : pin_ids)
     {
         const uint32_t pin_id = pin->pin_id;
-        if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_USER_IO))
+        if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_USER_IO))
             write_io_pin_row(pin_id, enabled);
-        else if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_POWER) ||
-                 (vref_supply && pin_flag(m_pkg_info, pin_id, PIN_BOOL_VREF)) ||
-                 pin_flag(m_pkg_info, pin_id, PIN_BOOL_POWER_OTHER))
+        else if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_POWER) ||
+                 (vref_supply && is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_VREF)) ||
+                 is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_POWER_OTHER))
             write_power_pin_row(pin_id, enabled);
         else
             write_other_pin_row(pin_id, enabled);

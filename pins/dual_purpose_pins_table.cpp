@@ -178,11 +178,9 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_dual_purpose_pins_table() const
     RPT_ASSERT(pkg_info);
     for (uint32_t pin = 0; pin < static_cast<uint32_t>(pkg_info->get_number_of_pins()); ++pin)
     {
-        if (!(pkg_info->is_valid_pin_bool_enum(pin, PIN_BOOL_USER_IO) &&
-              pkg_info->get_pin_bool_data(pin, PIN_BOOL_USER_IO)))
+        if (!is_pin_bool_set(pkg_info, pin, PIN_BOOL_USER_IO))
             continue;
-        const bool config_only = pkg_info->is_valid_pin_bool_enum(pin, PIN_BOOL_CONFIG_ONLY) &&
-                                 pkg_info->get_pin_bool_data(pin, PIN_BOOL_CONFIG_ONLY);
+        const bool config_only = is_pin_bool_set(pkg_info, pin, PIN_BOOL_CONFIG_ONLY);
         for (uint32_t listed_pad_id : pkg_info->get_list_of_pad_ids(pin))
         {
             const DEV_PAD *pad = pad_info->get_pad(static_cast<int>(listed_pad_id));

@@ -48,16 +48,6 @@ constexpr CDB_ATOM_BITS_ENUM ATOM_BIT_VREF_USE = 23;
 constexpr DEV_VOLTAGE_ENUM NO_VOLTAGE = 1;
 constexpr DEV_VOLTAGE_ENUM INVALID_VOLTAGE = 0;
 
-bool pad_flag(const DEV_PAD *pad, int item)
-{
-    return pad->is_valid_bool_enum(item) && pad->get_bool_data(item);
-}
-
-bool pin_flag(const DEV_PKG_INFO *package, uint32_t pin, int item)
-{
-    return package->is_valid_pin_bool_enum(pin, item) && package->get_pin_bool_data(pin, item);
-}
-
 std::string voltage_text(DEV_VOLTAGE_ENUM voltage)
 {
     return dstr_get_user_string("voltage", voltage);
@@ -145,15 +135,15 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_io_bank_usage_table()
     const uint32_t num_pins = static_cast<uint32_t>(pkg_info->get_number_of_pins());
     for (uint32_t p = 0; p < num_pins; ++p)
     {
-        if (pin_flag(pkg_info, p, PIN_BOOL_USER_IO))
+        if (is_pin_bool_set(pkg_info, p, PIN_BOOL_USER_IO))
         {
             for (uint32_t pad_id : pkg_info->get_list_of_pad_ids(p))
             {
                 const DEV_PAD *pad = pad_info->get_pad(static_cast<int>(pad_id));
                 RPT_ASSERT(pad != NULL);
-                if (!pad_flag(pad, PAD_BOOL_USER_IO) ||
-                    !(pad_flag(pad, PAD_BOOL_IO_KIND_A) || pad_flag(pad, PAD_BOOL_IO_KIND_B) ||
-                      pad_flag(pad, PAD_BOOL_IO_KIND_C)))
+                if (!is_pad_bool_set(pad, PAD_BOOL_USER_IO) ||
+                    !(is_pad_bool_set(pad, PAD_BOOL_IO_KIND_A) || is_pad_bool_set(pad, PAD_BOOL_IO_KIND_B) ||
+                      is_pad_bool_set(pad, PAD_BOOL_IO_KIND_C)))
                     continue;
                 if (pad->is_valid_int_enum(PAD_INT_BANK))
                 {
@@ -165,15 +155,15 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_io_bank_usage_table()
                     if (!is_config_only_pin(pkg_info, p, bank_name))
                         ++available[static_cast<size_t>(bank)];
                 }
-                if (!shared_vref && pad_flag(pad, PAD_BOOL_VREF) &&
-                    pad_flag(pad, PAD_BOOL_SHARED_VREF_A))
+                if (!shared_vref && is_pad_bool_set(pad, PAD_BOOL_VREF) &&
+                    is_pad_bool_set(pad, PAD_BOOL_SHARED_VREF_A))
                     shared_vref = true;
             }
         }
 
         if (pin_voltages)
         {
-            if (pin_flag(pkg_info, p, PIN_BOOL_VCCPD))
+            if (is_pin_bool_set(pkg_info, p, PIN_BOOL_VCCPD))
             {
                 const DEV_VOLTAGE_ENUM v = m_cdb_chip->get_voltage_at_pin(p);
                 if (pkg_info->is_valid_pin_int_enum(p, PIN_INT_BANK))
@@ -195,7 +185,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_io_bank_usage_table()
 
         DEV_VOLTAGE_ENUM v = NO_VOLTAGE;
         int bank = num_banks; // no bank
-        if (vref_pin_mode && pin_flag(pkg_info, p, PIN_BOOL_VREF))
+        if (vref_pin_mode && is_pin_bool_set(pkg_info, p, PIN_BOOL_VREF))
         {
             v = pin_voltages ? m_cdb_chip->get_voltage_at_pin(p)
                              : m_atom_io_util->get_vref_voltage(p, m_atom_netlist);
@@ -215,13 +205,13 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_io_bank_usage_table()
             else
                 RPT_INTERNAL_ERROR("Incomplete Bank ID info at vref pin");
         }
-        else if (pin_flag(pkg_info, p, PIN_BOOL_USER_IO))
+        else if (is_pin_bool_set(pkg_info, p, PIN_BOOL_USER_IO))
         {
             for (uint32_t pad_id : pkg_info->get_list_of_pad_ids(p))
             {
                 const DEV_PAD *pad = pad_info->get_pad(static_cast<int>(pad_id));
                 RPT_ASSERT(pad != NULL);
-                if (!pad_flag(pad, PAD_BOOL_VREF))
+                if (!is_pad_bool_set(pad, PAD_BOOL_VREF))
                     continue;
                 v = pin_voltages ? m_cdb_chip->get_voltage_at_pin(p)
                                  : m_cdb_chip->get_voltage_at_vref_pad(pad_id);

@@ -63,12 +63,6 @@ constexpr int OPTION_GXB_UNUSED_RX = 6;
 
 constexpr uint32_t ILLEGAL_PAD_ID = 0xFFFFFFFFu;
 
-bool is_pin_bool_set(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, int item)
-{
-    return pkg_info->is_valid_pin_bool_enum(pin_id, item) &&
-           pkg_info->get_pin_bool_data(pin_id, item);
-}
-
 template <size_t N> bool any_pad_bool_set(const DEV_PAD *pad, const int (&items)[N])
 {
     for (int item : items)
@@ -96,6 +90,12 @@ void debug_pair(const std::string &first, const char *second)
 bool is_pad_bool_set(const DEV_PAD *pad, int item)
 {
     return pad->is_valid_bool_enum(item) && pad->get_bool_data(item);
+}
+
+bool is_pin_bool_set(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, int item)
+{
+    return pkg_info->is_valid_pin_bool_enum(pin_id, item) &&
+           pkg_info->get_pin_bool_data(pin_id, item);
 }
 
 const CDB_ATOM_NODE *find_pad_atom(const RPT_PAD_ATOM_MAP &pad_atoms, uint32_t pad_id)

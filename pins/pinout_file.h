@@ -43,6 +43,8 @@ struct RPT_PIN_ID
 
 // Pad flag N: the pad's boolean datum N is defined and set.
 bool is_pad_bool_set(const DEV_PAD *pad, int item);
+// Pin flag N: the package pin's boolean datum N is defined and set.
+bool is_pin_bool_set(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, int item);
 // The atom stored under the pad id; none for the illegal pad id.
 const CDB_ATOM_NODE *find_pad_atom(const RPT_PAD_ATOM_MAP &pad_atoms, uint32_t pad_id);
 // Pin flag 29: the package pin may only serve configuration. Internal errors

@@ -105,11 +105,6 @@ std::string voltage_text(DEV_VOLTAGE_ENUM voltage)
     return dstr_get_user_string("voltage", voltage);
 }
 
-bool pin_flag(const DEV_PKG_INFO *package, uint32_t pin, int item)
-{
-    return package->is_valid_pin_bool_enum(pin, item) && package->get_pin_bool_data(pin, item);
-}
-
 bool starts_with(const std::string &text, const char *prefix)
 {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -369,7 +364,7 @@ void RPT_PINOUT_FILE::write_io_pin_row(uint32_t pin_id, bool write_line)
                     gen_itoa(m_pkg_info->get_pin_int_data(pin_id, PIN_INT_PACKAGE_DELAY)) + "ps";
         }
 
-        if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_CONFIG_ONLY) && name_usage == "NC")
+        if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_CONFIG_ONLY) && name_usage == "NC")
             bank.clear();
 
         write_pin_row(pad_id_text, name_usage, location, migration_location, direction, io_standard,
@@ -405,7 +400,7 @@ void RPT_PINOUT_FILE::write_power_pin_row(uint32_t pin_id, bool write_line)
         return m_cut_io->get_vccio_voltage_at_io_bank(
             m_pkg_info->get_pin_int_data(pin_id, PIN_INT_BANK), m_pkg_info, m_action_pt_instance);
     };
-    const bool vref_pin = vref_supply && pin_flag(m_pkg_info, pin_id, PIN_BOOL_VREF);
+    const bool vref_pin = vref_supply && is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_VREF);
 
     DEV_FAMILY_MANAGER family_manager;
     DEV_VOLTAGE_ENUM v = NO_VOLTAGE;
@@ -416,10 +411,10 @@ void RPT_PINOUT_FILE::write_power_pin_row(uint32_t pin_id, bool write_line)
             v = m_cut_io->get_vref_voltage(pin_id, m_atom_netlist);
             name_usage = normalize_vrefb_name(name_usage);
         }
-        else if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_PAD_INFO_VOLTAGE))
+        else if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_PAD_INFO_VOLTAGE))
             v = m_pad_info->get_int_data(PAD_INFO_INT_VOLTAGE);
-        else if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_BANK_VOLTAGE_B) ||
-                 pin_flag(m_pkg_info, pin_id, PIN_BOOL_BANK_VOLTAGE_A))
+        else if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_BANK_VOLTAGE_B) ||
+                 is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_BANK_VOLTAGE_A))
             v = bank_voltage();
         else if (contains(name_usage, "VCCH_B"))
         {
@@ -538,8 +533,8 @@ void RPT_PINOUT_FILE::write_other_pin_row(uint32_t pin_id, bool write_line)
     bank.clear();
     rewrite_rref_usage(pin_id, name_usage);
 
-    const bool gnd_pin = pin_flag(m_pkg_info, pin_id, PIN_BOOL_GND);
-    if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_NO_DIRECTION))
+    const bool gnd_pin = is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_GND);
+    if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_NO_DIRECTION))
         direction.clear();
     else if (gnd_pin)
         direction = "gnd";
@@ -572,7 +567,7 @@ void RPT_PINOUT_FILE::write_other_pin_row(uint32_t pin_id, bool write_line)
             name_usage = m_reserved_pin_usage;
     }
 
-    if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_BANK_TYPE_NAME))
+    if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_BANK_TYPE_NAME))
     {
         if (!is_family(m_user_device_family, FAMILY_NO_BANK_TYPE_NAME_A,
                        FAMILY_NO_BANK_TYPE_NAME_B))

@@ -73,12 +73,6 @@ constexpr ACF_VARIABLE_TYPE_ENUM DEFAULT_IO_STANDARD_ASSIGNMENT_B = 569;
 constexpr DEV_VOLTAGE_ENUM VOLTAGE_NONE = 0;
 constexpr DEV_VOLTAGE_ENUM VOLTAGE_ZERO = 1;
 
-bool pin_flag(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, int item)
-{
-    return pkg_info->is_valid_pin_bool_enum(pin_id, item) &&
-           pkg_info->get_pin_bool_data(pin_id, item);
-}
-
 std::string pin_string_or(const DEV_PKG_INFO *pkg_info, uint32_t pin_id, int item,
                           const char *fallback)
 {
@@ -185,7 +179,7 @@ std::string RPT_PINOUT_FILE::get_unused_pin_usage(uint32_t pin_id, const DEV_PAD
     const bool has_aux_name = pad->is_valid_string_enum(PAD_STRING_AUX_FUNCTION_NAME);
 
     // Configuration-only pins.
-    if (pin_flag(m_pkg_info, pin_id, PIN_BOOL_CONFIG_ONLY))
+    if (is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_CONFIG_ONLY))
     {
         if (is_pad_bool_set(pad, PAD_BOOL_DEDICATED_PROGRAMMING) ||
             is_pad_bool_set(pad, PAD_BOOL_DUAL_PURPOSE) || is_pad_bool_set(pad, PAD_BOOL_JTAG))
@@ -356,7 +350,7 @@ bool RPT_PINOUT_FILE::scan_rref_pins(const std::vector<RPT_PIN_ID *> &pin_ids)
         if (left_seen && right_seen)
             break;
         const uint32_t pin_id = record->pin_id;
-        if (!pin_flag(m_pkg_info, pin_id, PIN_BOOL_POWER) ||
+        if (!is_pin_bool_set(m_pkg_info, pin_id, PIN_BOOL_POWER) ||
             !m_pkg_info->is_valid_pin_int_enum(pin_id, PIN_INT_POWER_SUPPLY) ||
             m_pkg_info->get_pin_int_data(pin_id, PIN_INT_POWER_SUPPLY) != POWER_SUPPLY_RREF)
             continue;
