@@ -249,13 +249,13 @@ void add_pin_to_io_standard_row(const CDB_ATOM_NODE *atom, RPT_IO_STANDARD_ROW *
     if (!row->is_named)
     {
         row->io_standard_name = name;
-        if (family == VREF_GROUP_FAMILY)
+        // Both merging families name the row once; Maskel's pins all have
+        // VREF group 0, so its rows read that group's text ("-").
+        if (family == VREF_GROUP_FAMILY || family == DEV_FAMILY_MASKEL)
         {
             row->vref_text = get_pin_vref_text(atom, family);
             row->is_named = true;
         }
-        else if (family == DEV_FAMILY_MASKEL)
-            row->is_named = true;
     }
 
     const uint32_t location = atom->get_location_index();

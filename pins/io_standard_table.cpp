@@ -22,18 +22,6 @@ namespace
 {
 constexpr int PAD_INFO_INT_IOVCC_GROUPS = 1;
 constexpr int PAD_INFO_INT_IOGND_GROUPS = 2;
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_MASKEL = 56;
-
-// The VREF cell of a row. Rows merged by standard alone (base family 56)
-// are named without a VREF text of their own; every pin of that family has
-// the VREF text of group 0, "-", so the row shows that instead of the unset
-// text.
-std::string vref_cell_text(const RPT_IO_STANDARD_ROW &row, DEV_FAMILY_ENUM base_family)
-{
-    if (base_family == DEV_FAMILY_MASKEL && row.is_named)
-        return get_vref_group_text(0);
-    return row.vref_text;
-}
 
 // Keeps s_io_standard_row_vec empty outside one run of the table: empties it
 // on entry and deletes its records on the way out, also when an internal
@@ -88,7 +76,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_io_standard_table()
         RPT_ASSERT(io_standard_row != NULL);
         table_object->add_row(make_string_row(
             {io_standard_row->io_standard_name,
-             vref_cell_text(*io_standard_row, m_base_device_family),
+             io_standard_row->vref_text,
              gen_itoa(io_standard_row->n_dedicated_input_pins),
              gen_itoa(io_standard_row->n_bank1_pins), gen_itoa(io_standard_row->n_bank2_pins),
              gen_itoa(io_standard_row->n_total_pins)}));

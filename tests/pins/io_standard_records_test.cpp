@@ -361,6 +361,13 @@ TEST_F(IoStandardRecordsTest, NamingDependsOnTheFamily)
     EXPECT_FALSE(plain_row.is_named);
     EXPECT_EQ(plain_row.io_standard_name, "1.8 V");
     EXPECT_EQ(plain_row.vref_text, RDB_NO_SLACK_VAL);
+
+    RPT_IO_STANDARD_ROW merged_row;
+    add_pin_to_io_standard_row(&first, &merged_row, &m_design.device(), 56);
+    add_pin_to_io_standard_row(&second, &merged_row, &m_design.device(), 56);
+    EXPECT_TRUE(merged_row.is_named);
+    EXPECT_EQ(merged_row.io_standard_name, "3.3-V LVTTL");
+    EXPECT_EQ(merged_row.vref_text, "-");
 }
 
 TEST_F(IoStandardRecordsTest, StandardNamedLikeNoValueIsNotCounted)
