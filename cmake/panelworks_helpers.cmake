@@ -13,12 +13,29 @@ if(PANELWORKS_SANITIZE)
         -fno-sanitize-recover=all)
 endif()
 
+# __FILE__ names a source file relative to the source tree (as in
+# "summary/ram_summary.cpp"), so internal errors do not carry the build
+# machine's paths. Debug information keeps the full paths.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" PANELWORKS_HAS_MACRO_PREFIX_MAP)
+set(PANELWORKS_PATH_FLAGS "")
+if(PANELWORKS_HAS_MACRO_PREFIX_MAP)
+    set(PANELWORKS_PATH_FLAGS "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+endif()
+
+# Warnings, sanitizers and the path map are private to each target: none of
+# them reaches the interface of an installed library. Headers are included by
+# their folder ("manager/rpt_manager.h") from the source tree in the build and
+# from include/panelworks under an installed prefix.
 function(panelworks_apply_flags target)
-    target_compile_options(${target} PRIVATE ${PANELWORKS_WARNINGS} ${PANELWORKS_SANITIZE_FLAGS})
+    target_compile_options(${target} PRIVATE ${PANELWORKS_WARNINGS} ${PANELWORKS_SANITIZE_FLAGS}
+        ${PANELWORKS_PATH_FLAGS})
     if(PANELWORKS_SANITIZE_FLAGS)
         target_link_options(${target} PRIVATE ${PANELWORKS_SANITIZE_FLAGS})
     endif()
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/panelworks>)
 endfunction()
 
 # panelworks_add_library(name [SHARED|STATIC] SOURCES ... LIBS ...)
@@ -30,6 +47,8 @@ function(panelworks_add_library name)
     endif()
     add_library(${name} ${kind} ${ARG_SOURCES})
     panelworks_apply_flags(${name})
+    # The headers need C++17, so a consumer compiles with it too.
+    target_compile_features(${name} PUBLIC cxx_std_17)
     if(ARG_LIBS)
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     endif()
