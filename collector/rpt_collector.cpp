@@ -75,13 +75,33 @@ RPT_COLLECTOR::~RPT_COLLECTOR() noexcept(false)
     m_ram_estimator.reset();
     m_device_info = nullptr;
     m_memory_list.clear();
-    // Each unload checks that the data went away and throws when it did not,
-    // except while another error unwinds the stack: a second exception would
-    // end the process, and the first error is the one worth reporting.
-    unload_die_place_and_route_data();
-    unload_gid_database();
+    // The unloads check that the data went away only when no other exception
+    // is in flight: a second exception while one unwinds the stack would end
+    // the process, and the first error is the one worth reporting. A failed
+    // check is reported after the other unloads are done, so it leaves no
+    // other data loaded; only the first failed check is reported.
+    const bool check = std::uncaught_exceptions() == 0;
+    std::exception_ptr failure;
+    try
+    {
+        unload_die_place_and_route_data(check);
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    try
+    {
+        unload_gid_database(check && !failure);
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
     m_atom_io_util.reset();
     m_atom_location_index.clear();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // The dump is named after the revision, inside the project output directory.
@@ -165,36 +185,37 @@ void RPT_COLLECTOR::load_gid_database()
     RPT_ASSERT(die_info->is_data_loaded( DEV_DIE_INFO_TYPE_GID_DATABASE ));
 }
 
-void RPT_COLLECTOR::unload_die_place_and_route_data()
+void RPT_COLLECTOR::unload_die_place_and_route_data(bool check)
 {
     const DEV_DEVICE *device = DMGR_UTILITY::get_current_device();
     DEV_DIE_INFO *die_info = device ? device->get_die_info() : nullptr;
     if (!die_info)
         return;
-    const bool unwinding = std::uncaught_exceptions() > 0;
     const DEV_BASIC_INFO *basic_info = device->get_basic_info();
     const bool no_routing_data = basic_info &&
                                  basic_info->is_valid_bool_enum(NO_ROUTING_DATA_TO_LOAD) &&
                                  basic_info->get_bool_data(NO_ROUTING_DATA_TO_LOAD);
-    if (!m_routing_was_loaded && !no_routing_data)
+    const bool unload_routing = !m_routing_was_loaded && !no_routing_data;
+    if (unload_routing)
     {
         rpt_debug_message(
             "Routing info had to be loaded, so unload it since it's no longer needed...");
         die_info->unload_data(DEV_DIE_INFO_TYPE_ROUTE);
-        if (!unwinding)
-            RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_ROUTE ));
     }
     if (!m_placement_was_loaded)
     {
         rpt_debug_message(
             "Placement info had to be loaded, so unload it since it's no longer needed...");
         die_info->unload_data(DEV_DIE_INFO_TYPE_PLACE);
-        if (!unwinding)
-            RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_PLACE ));
     }
+    // Checked after both unloads, so a failed routing unload still unloads the placement.
+    if (check && unload_routing)
+        RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_ROUTE ));
+    if (check && !m_placement_was_loaded)
+        RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_PLACE ));
 }
 
-void RPT_COLLECTOR::unload_gid_database()
+void RPT_COLLECTOR::unload_gid_database(bool check)
 {
     const DEV_DEVICE *device = DMGR_UTILITY::get_current_device();
     DEV_DIE_INFO *die_info = device ? device->get_die_info() : nullptr;
@@ -203,7 +224,7 @@ void RPT_COLLECTOR::unload_gid_database()
     rpt_debug_message(
         "GID database info had to be loaded, so unload it since it's no longer needed...");
     die_info->unload_data(DEV_DIE_INFO_TYPE_GID_DATABASE);
-    if (std::uncaught_exceptions() == 0)
+    if (check)
         RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_GID_DATABASE ));
 }
 // clang-format on

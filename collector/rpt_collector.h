@@ -50,8 +50,9 @@ public:
     // "m_internal_device_family != DEV_FAMILY_INVALID", "m_device_info != 0".
     RPT_COLLECTOR(CMP_FACADE *facade, RPT_DEVICE_INFO *device_info);
     // Frees what the collector owns and unloads the die data it loaded. An
-    // unload that leaves the data loaded is an internal error, so the
-    // destructor may throw; it does not while another exception is in flight.
+    // unload that leaves the data loaded is an internal error (the first
+    // such, after every unload was done), so the destructor may throw; it
+    // never does while another exception is in flight.
     ~RPT_COLLECTOR() noexcept(false);
     RPT_COLLECTOR(const RPT_COLLECTOR &) = delete;
     RPT_COLLECTOR &operator=(const RPT_COLLECTOR &) = delete;
@@ -94,10 +95,10 @@ public:
                                       DEV_ELEMENT_ENUM element) const;
     // Label and used as given, available from the device; used is cut down
     // to the available count unless allow_above_available is set.
-    void fill_usage(RPT_USAGE_RECORD &record, const std::string &label, int32_t used,
+    void fill_usage(RPT_USAGE_RECORD &record, const std::string &label, int64_t used,
                     DEV_ELEMENT_ENUM element, bool allow_above_available) const;
     // Label: the element's name followed by "s"; used as given.
-    void fill_element_usage(RPT_USAGE_RECORD &record, int32_t used,
+    void fill_element_usage(RPT_USAGE_RECORD &record, int64_t used,
                             DEV_ELEMENT_ENUM element) const;
     // Label: the element's name followed by "s"; used from the atom counter.
     void fill_element_usage_from_atom_counter(RPT_USAGE_RECORD &record,
@@ -109,7 +110,7 @@ public:
     // A new row: label and format_value_with_detail, or with the percentage
     // column label, ratio and percentage. Null when used and available are
     // both 0 or less and force is false.
-    static RDB_ROW *make_usage_row(const std::string &label, int32_t used, int32_t available,
+    static RDB_ROW *make_usage_row(const std::string &label, int64_t used, int64_t available,
                                    bool percentage_column, bool force);
     // The row of the record, not forced.
     static RDB_ROW *make_usage_row(const RPT_USAGE_RECORD &record);
@@ -190,13 +191,14 @@ public:
     // and by function, and a blank row; the usage rows go through the record.
     void add_logic_register_rows(RDB_TABLE_OBJECT *table, const CUT_RPT_ALE_COUNT &ale_count,
                                  const CUT_RPT_ATOM_STATS &atom_stats, RPT_USAGE_RECORD &record,
-                                 int register_capacity) const;
+                                 int64_t register_capacity) const;
     // The ALUT rows of the classic style: ALUTs and registers, LUTs by inputs
     // and by mode, logic utilisation with the pairing (triples on CV) and the
     // unavailable pairs, registers by kind, memory LAB cells, ALEs and LABs;
     // the footer holds the register footnote. No rows without a device.
     // Internal errors "is_pelder || is_kolvar || is_cv", "basic_info != NULL".
-    void add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted);
+    void add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int64_t registers,
+                                         bool fitted);
     /// @}
 
     /// \name Logic-element, Maskel and Brennic sections (summary/logic_sections_le_bn.cpp)
@@ -205,12 +207,12 @@ public:
     // their split by register use, LUT size and mode, then the registers split
     // into LAB and I/O registers; sets the table's footer. No rows without a
     // device. Internal errors "is_tessaryii || is_zephor", "basic_info != NULL".
-    void add_logic_element_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted) const;
+    void add_logic_element_rows(RDB_TABLE_OBJECT *table, int64_t registers, bool fitted) const;
     // Maskel logic-cell rows: cells used, by register use, LUT size and mode,
     // then total registers; only the not-available row when the design is not
     // fitted or there is no device. Internal errors "netlist!=NULL",
     // "m_base_device_family == DEV_FAMILY_MASKEL".
-    void add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int registers, bool fitted,
+    void add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int64_t registers, bool fitted,
                                     const CDB_ATOM_NETLIST *netlist) const;
     // Brennic rows: BNLEs used of available, BNLEs and macros by kind of
     // logic, reserved BNLEs. No rows without a device. Internal errors
@@ -225,7 +227,7 @@ public:
     // used: the ALE count's logic + memory LABs, or without one the LABs of
     // the lab vector (built here when not yet done; 0 when it cannot be).
     void build_total_lab_line(const CUT_RPT_ALE_COUNT *ale_count, std::string &label,
-                              int &used_labs);
+                              int64_t &used_labs);
     // The logic and memory LAB count rows under the LAB usage line of the
     // record; logic LABs lose the excess over the available LABs unless
     // estimated or logic alone does not exceed it.
@@ -555,8 +557,10 @@ public:
     std::list<std::unique_ptr<RPT_LOGICAL_MEMORY>> m_memory_list;
 
 private:
-    void unload_die_place_and_route_data();
-    void unload_gid_database();
+    // Unload what the collector loaded; with check, an internal error when
+    // the data stays loaded.
+    void unload_die_place_and_route_data(bool check);
+    void unload_gid_database(bool check);
     void build_atom_location_index();
     void dump_initial_netlist() const;
 };

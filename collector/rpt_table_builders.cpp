@@ -147,7 +147,7 @@ RDB_ROW *make_blank_row()
     return make_two_column_row(" ", " ");
 }
 
-RDB_ROW *make_count_row(const std::string &label, int32_t count, int radix)
+RDB_ROW *make_count_row(const std::string &label, int64_t count, int radix)
 {
     return make_two_column_row(label, format_count_with_separators(count, radix));
 }

@@ -30,7 +30,7 @@ RDB_ROW *make_colored_string_row(const std::vector<std::string> &texts,
 // Two cells, each holding one blank.
 RDB_ROW *make_blank_row();
 // The label and the count with thousands separators (radix 10 in every table).
-RDB_ROW *make_count_row(const std::string &label, int32_t count, int radix);
+RDB_ROW *make_count_row(const std::string &label, int64_t count, int radix);
 
 // The display name of a device element kind: its name datum, else its datum
 // 0, else "<name not available>"; the empty text when there is no current

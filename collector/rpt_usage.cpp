@@ -1,12 +1,33 @@
 #include "collector/rpt_usage.h"
 
+#include <limits>
+
 #include "collector/rpt_collector.h"
 #include "collector/rpt_format.h"
 #include "collector/rpt_table_builders.h"
 #include "host/cut.h"
 #include "host/gen.h"
 
-RPT_USAGE_RATIO format_usage_ratio(int32_t used, int32_t available)
+int64_t rpt_rounded_percent(double percent)
+{
+    const double rounded = percent + 0.5;
+    if (rounded >= static_cast<double>(std::numeric_limits<int64_t>::max()))
+        return std::numeric_limits<int64_t>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int64_t>::min()))
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(rounded);
+}
+
+int64_t rpt_count_product(int64_t first, int64_t second)
+{
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(first, second, &product))
+        return product;
+    return (first < 0) == (second < 0) ? std::numeric_limits<int64_t>::max()
+                                       : std::numeric_limits<int64_t>::min();
+}
+
+RPT_USAGE_RATIO format_usage_ratio(int64_t used, int64_t available)
 {
     const std::string used_text = format_count_with_separators(used, 10);
     RPT_USAGE_RATIO result;
@@ -18,8 +39,8 @@ RPT_USAGE_RATIO format_usage_ratio(int32_t used, int32_t available)
         if (used != 0 && percent < 1.0)
             result.m_percentage = stl_sprintf("< 1 %%");
         else
-            // 64 bits: a count far above the available one may pass INT_MAX percent.
-            result.m_percentage = stl_sprintf("%lld %%", static_cast<long long>(percent + 0.5));
+            result.m_percentage = stl_sprintf("%lld %%",
+                                               static_cast<long long>(rpt_rounded_percent(percent)));
     }
     else if (used != 0)
     {
@@ -33,7 +54,7 @@ RPT_USAGE_RATIO format_usage_ratio(int32_t used, int32_t available)
     return result;
 }
 
-std::string format_value_with_detail(int32_t used, int32_t available)
+std::string format_value_with_detail(int64_t used, int64_t available)
 {
     const RPT_USAGE_RATIO ratio = format_usage_ratio(used, available);
     if (available == 0 && used != 0)
@@ -50,7 +71,7 @@ void RPT_COLLECTOR::fill_usage_from_atom_counter(RPT_USAGE_RECORD &record,
     record.m_available = CUT_RPT_UTILITY::get_dev_elements_available(element);
 }
 
-void RPT_COLLECTOR::fill_usage(RPT_USAGE_RECORD &record, const std::string &label, int32_t used,
+void RPT_COLLECTOR::fill_usage(RPT_USAGE_RECORD &record, const std::string &label, int64_t used,
                                DEV_ELEMENT_ENUM element, bool allow_above_available) const
 {
     record.m_label = label;
@@ -60,7 +81,7 @@ void RPT_COLLECTOR::fill_usage(RPT_USAGE_RECORD &record, const std::string &labe
         record.m_used = record.m_available;
 }
 
-void RPT_COLLECTOR::fill_element_usage(RPT_USAGE_RECORD &record, int32_t used,
+void RPT_COLLECTOR::fill_element_usage(RPT_USAGE_RECORD &record, int64_t used,
                                        DEV_ELEMENT_ENUM element) const
 {
     record.m_label = get_device_element_name(element) + "s";
@@ -82,7 +103,7 @@ void RPT_COLLECTOR::fill_hssi_element_usage(RPT_USAGE_RECORD &record, DEV_ELEMEN
         record.m_available = CUT_RPT_UTILITY::get_user_hssi_channels_available(element);
 }
 
-RDB_ROW *RPT_COLLECTOR::make_usage_row(const std::string &label, int32_t used, int32_t available,
+RDB_ROW *RPT_COLLECTOR::make_usage_row(const std::string &label, int64_t used, int64_t available,
                                        bool percentage_column, bool force)
 {
     if (used <= 0 && available <= 0 && !force)

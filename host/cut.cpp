@@ -169,13 +169,25 @@ bool CUT_ATOM_DUMPER::dump_current_atom_netlist(const FIO_PATH &path, bool with_
     const std::string file_name = path.fullpath();
     if (!is_file_in_output_directory(file_name))
         return false;
-    std::ofstream out(file_name, std::ios::out | std::ios::trunc);
-    if (!out)
+    // Written to a temporary file of its own and put in place when complete,
+    // as every output file is (host/fio.h).
+    const std::string temporary = fio_create_output_temporary(file_name);
+    if (temporary.empty())
         return false;
-    const CDB_ATOM_NETLIST *netlist = m_chip ? m_chip->get_atom_netlist() : nullptr;
-    if (netlist)
-        for (const CDB_ATOM_NODE *atom : netlist->get_node_list())
-            if (atom)
-                write_atom_line(out, *atom, with_terms);
-    return static_cast<bool>(out.flush());
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::out | std::ios::trunc);
+        const CDB_ATOM_NETLIST *netlist = m_chip ? m_chip->get_atom_netlist() : nullptr;
+        if (out && netlist)
+            for (const CDB_ATOM_NODE *atom : netlist->get_node_list())
+                if (atom)
+                    write_atom_line(out, *atom, with_terms);
+        written = static_cast<bool>(out.flush());
+    }
+    if (!written)
+    {
+        fio_discard_output(temporary, "it could not be written completely");
+        return false;
+    }
+    return fio_commit_output(temporary);
 }

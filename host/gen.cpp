@@ -40,28 +40,37 @@ static std::vector<HOST_PROFILE_EVENT> &profile_events()
     return s_events;
 }
 
+static int64_t steady_now_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 const std::vector<HOST_PROFILE_EVENT> &host_get_profile_events() { return profile_events(); }
 void host_clear_profile_events() { profile_events().clear(); }
 
 ZTL_PROFILER::ZTL_PROFILER(const char *category, const char *name, uint32_t, bool)
     : m_category(category), m_name(name)
 {
-    profile_events().push_back({HOST_PROFILER_START, m_category, m_name, host_time_seconds()});
+    profile_events().push_back(
+        {HOST_PROFILER_START, m_category, m_name, host_time_seconds(), steady_now_ns()});
 }
 
 ZTL_PROFILER::~ZTL_PROFILER()
 {
-    profile_events().push_back({HOST_PROFILER_END, m_category, m_name, host_time_seconds()});
+    profile_events().push_back(
+        {HOST_PROFILER_END, m_category, m_name, host_time_seconds(), steady_now_ns()});
 }
 
 void GEN_PROFILE_BINS::open_with_tag(const char *name, const char *tag, int, void *)
 {
-    profile_events().push_back({HOST_BIN_OPEN, tag, name, host_time_seconds()});
+    profile_events().push_back({HOST_BIN_OPEN, tag, name, host_time_seconds(), steady_now_ns()});
 }
 
 void GEN_PROFILE_BINS::close(const char *name)
 {
-    profile_events().push_back({HOST_BIN_CLOSE, "", name, host_time_seconds()});
+    profile_events().push_back({HOST_BIN_CLOSE, "", name, host_time_seconds(), steady_now_ns()});
 }
 
 GEN_STOPWATCH::GEN_STOPWATCH(bool start_now, int)

@@ -31,6 +31,9 @@ struct HOST_PROFILE_EVENT
     std::string category; // profiler category, or the bin's tag
     std::string name;
     int64_t time;
+    // A steady clock's reading in nanoseconds, for durations finer than the
+    // injectable clock's seconds; only differences between events mean anything.
+    int64_t steady_ns = 0;
 };
 
 const std::vector<HOST_PROFILE_EVENT> &host_get_profile_events();

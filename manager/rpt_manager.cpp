@@ -47,10 +47,17 @@ RPT_MANAGER::~RPT_MANAGER() noexcept(false)
 {
     m_device_info.reset();
     // The collector's destructor may report an internal error, which a
-    // unique_ptr's noexcept reset could not pass on.
+    // unique_ptr's noexcept reset could not pass on. It reports none while
+    // another exception is in flight, so neither does this destructor.
     delete m_collector.release();
     rpt_debug_message("RPT_MANAGER Destroyed...(RPT lived for %d seconds)",
                       static_cast<int>(host_time_seconds() - m_creation_time));
+}
+
+void RPT_MANAGER::finish()
+{
+    // The collector is freed even when its destructor reports.
+    delete m_collector.release();
 }
 
 bool RPT_MANAGER::use_new_manager(DEV_FAMILY_ENUM family)
@@ -77,6 +84,22 @@ void RPT_MANAGER::update_logic_util_report_style()
 
 void RPT_MANAGER::do_fitter_reports(bool run_flag)
 {
+    check_family_and_style();
+    if (m_facade->is_preplace_only())
+        create_preplace_only_reports(run_flag);
+    else
+        create_standard_reports(run_flag);
+}
+
+void RPT_MANAGER::prepare_panel_collection(bool run_flag)
+{
+    check_family_and_style();
+    if (run_flag && m_new_logic_util_style_family)
+        fix_up_logic_element_counts();
+}
+
+void RPT_MANAGER::check_family_and_style()
+{
     update_logic_util_report_style();
 
     DEV_FAMILY_MANAGER family_manager;
@@ -88,11 +111,6 @@ void RPT_MANAGER::do_fitter_reports(bool run_flag)
         RPT_INTERNAL_ERROR("No support for old families");
     }
     rpt_debug_message("Using the NEW RPT for new DEV devices...");
-
-    if (m_facade->is_preplace_only())
-        create_preplace_only_reports(run_flag);
-    else
-        create_standard_reports(run_flag);
 }
 
 void RPT_MANAGER::fix_up_logic_element_counts()
@@ -182,6 +200,8 @@ RDB_OBJECT *RPT_MANAGER::collect_report_panel(RPT_COLLECTOR_PANEL_ENUM value, bo
     if (entry->folder == RPT_FOLDER_NONE)
         return nullptr;
 
+    // Not after finish().
+    RPT_ASSERT(m_collector != NULL);
     RPT_PANEL_REQUEST request{value,
                               run_flag,
                               m_facade,

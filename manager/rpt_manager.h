@@ -23,16 +23,31 @@ class RPT_MANAGER
 {
 public:
     explicit RPT_MANAGER(CMP_FACADE *facade);
-    // May report an internal error when the collector cannot unload die data.
+    // May report an internal error when the collector cannot unload die
+    // data, but only when no other exception is in flight: while an error
+    // unwinds the stack the first error is the one that reaches the caller.
     ~RPT_MANAGER() noexcept(false);
     RPT_MANAGER(const RPT_MANAGER &) = delete;
     RPT_MANAGER &operator=(const RPT_MANAGER &) = delete;
 
     // Runs the Fitter reports once; run_flag is passed to every panel request.
     void do_fitter_reports(bool run_flag);
+    // What the standard run does before its panels, for a host that then
+    // collects chosen panels through collect_report_panel: the family check
+    // and the report style of do_fitter_reports, and the logic-element count
+    // fix-up of the standard list.
+    void prepare_panel_collection(bool run_flag);
     // Builds and files one panel. The result has been filed and belongs to the
     // report database (not to the caller); null when no panel was filed.
     RDB_OBJECT *collect_report_panel(RPT_COLLECTOR_PANEL_ENUM panel, bool run_flag);
+    // Ends the run: frees the collector, which unloads the die data it
+    // loaded; internal error "!die_info->is_data_loaded( ... )" when an
+    // unload leaves the data loaded. A host that holds the manager in a
+    // std::unique_ptr calls it before letting the manager go: the
+    // unique_ptr's reset and destructor cannot pass an error on, so an error
+    // the destructor reported there would end the process. No panel may be
+    // collected after it; the destructor then has nothing left to report.
+    void finish();
     // Whether a family is served, asked before a manager is made.
     static bool use_new_manager(DEV_FAMILY_ENUM family);
 
@@ -40,6 +55,7 @@ private:
     friend class RptManagerTestAccess;
 
     void update_logic_util_report_style();
+    void check_family_and_style();
     void create_standard_reports(bool run_flag);
     void create_preplace_only_reports(bool run_flag);
     void fix_up_logic_element_counts();

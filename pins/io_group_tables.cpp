@@ -176,15 +176,12 @@ void add_pins_to_groups(const GROUP_SUMMARY_KIND &kind, const CDB_ATOM_NETLIST *
     }
 }
 
-// The voltage cell of an IOVCC group: the voltage of its bank, "Invalid" for
-// a group without bank 0 or 1. Only internal family 37 knows the bank
-// voltages; on the others a group shows the VCCIO text of its own output
-// pins where it has one, rather than an empty cell.
-std::string group_voltage_text(const IO_GROUP &group, const BANK_VOLTAGE_TEXTS &banks,
-                               bool bank_voltages_known)
+// The voltage cell of an IOVCC group: the VCCIO voltage of its bank, which
+// the compile records for banks 0 and 1 on internal family 37 only (empty
+// texts on the others), and "Invalid" for a group in any other bank or in
+// none. A pin's own VCCIO voltage is shown in the per-pin IOVCC group table.
+std::string group_voltage_text(const IO_GROUP &group, const BANK_VOLTAGE_TEXTS &banks)
 {
-    if (!bank_voltages_known && !group.vccio_text.empty())
-        return group.vccio_text;
     if (group.bank_id == 0)
         return banks.first;
     if (group.bank_id == 1)
@@ -237,10 +234,9 @@ RDB_TABLE_OBJECT *collect_group_summary(const GROUP_SUMMARY_KIND &kind,
         const IO_GROUP &group = groups[i];
         std::vector<std::string> cells = {
             get_io_group_name(static_cast<int32_t>(i)),
-            format_value_with_detail(static_cast<int32_t>(group.n_used_pins),
-                                     static_cast<int32_t>(group.n_pads))};
+            format_value_with_detail(group.n_used_pins, group.n_pads)};
         if (kind.iovcc)
-            cells.push_back(group_voltage_text(group, banks, bank_voltage_family));
+            cells.push_back(group_voltage_text(group, banks));
         cells.push_back(format_current_usage(group.current, group.max_current));
         table_object->add_row(make_string_row(cells));
         total_used += group.n_used_pins;

@@ -5,6 +5,7 @@
 #include "collector/rpt_assert.h"
 #include "collector/rpt_atom_queries.h"
 #include "collector/rpt_module_statics.h"
+#include "collector/rpt_usage.h"
 #include "host/gen.h"
 #include "host/rdb_text.h"
 #include "host/services.h"
@@ -191,14 +192,17 @@ std::string get_io_group_name(int32_t group)
     return stl_sprintf("%c%c", first, second);
 }
 
-std::string format_current_usage(int32_t current, int32_t limit)
+std::string format_current_usage(int64_t current, int64_t limit)
 {
+    const long long shown_current = current;
+    const long long shown_limit = limit;
     if (limit == 0)
-        return stl_sprintf(" %d mA ", current);
+        return stl_sprintf(" %lld mA ", shown_current);
     const double percent = static_cast<double>(current) / static_cast<double>(limit) * 100.0;
     if (current != 0 && percent < 1.0)
-        return stl_sprintf(" %d mA / %d mA( < 1 %% )", current, limit);
-    return stl_sprintf(" %d mA / %d mA ( %d %% )", current, limit, static_cast<int>(percent + 0.5));
+        return stl_sprintf(" %lld mA / %lld mA( < 1 %% )", shown_current, shown_limit);
+    return stl_sprintf(" %lld mA / %lld mA ( %lld %% )", shown_current, shown_limit,
+                       static_cast<long long>(rpt_rounded_percent(percent)));
 }
 
 std::string format_current_ma(int32_t current)

@@ -72,7 +72,7 @@ std::string get_pin_vccio_voltage_text_or_default(const CDB_ATOM_NODE *atom, uin
 std::string get_io_group_name(int32_t group);
 // " c mA " without a limit, " c mA / m mA( < 1 % )" below one per cent,
 // else " c mA / m mA ( p % )" with p rounded to the nearest integer.
-std::string format_current_usage(int32_t current, int32_t limit);
+std::string format_current_usage(int64_t current, int64_t limit);
 // "c mA".
 std::string format_current_ma(int32_t current);
 

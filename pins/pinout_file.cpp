@@ -3,10 +3,12 @@
 // keyword, the pin records, the device scans and the pad and pin tests that
 // the pin-out file and several pin tables share.
 //
-// The pin-out file is written to a temporary file beside it and moved into
-// place by finish_file() only once write() has completed, so a writer that
-// never completes (the non-socket pin mapping table's) or one stopped by an
-// internal error leaves an earlier pin-out file alone.
+// The pin-out file is written to a temporary file of its own beside it (a
+// unique name from the host's output-file layer) and moved into place by
+// finish_file() only once write() has completed, so a writer that never
+// completes (the non-socket pin mapping table's) or one stopped by an
+// internal error leaves an earlier pin-out file alone, and two runs into one
+// folder never share a temporary file.
 #include "pins/pinout_file.h"
 
 #include <cstdio>
@@ -37,7 +39,6 @@ constexpr DEV_FAMILY_ENUM TERMINATION_FAMILY_B = 11;
 constexpr int OPTION_FAMILY_VARIANT = 7;
 // File-path extension type of the pin-out file.
 constexpr int PINOUT_EXTENSION_TYPE = 127;
-const char *const TEMP_SUFFIX = ".tmp";
 
 // Package pin booleans and strings.
 constexpr int PIN_BOOL_USER_IO = 0;
@@ -209,16 +210,22 @@ RPT_PINOUT_FILE::RPT_PINOUT_FILE(RPT_COLLECTOR *collector, const RPT_DEVICE_INFO
 
     if (!output_disabled)
     {
-        m_temp_path = m_file_path + TEMP_SUFFIX;
-        m_stream.open(m_temp_path.c_str(), std::ios::out | std::ios::trunc);
+        m_temp_path = fio_create_output_temporary(m_file_path);
+        if (!m_temp_path.empty())
+            m_stream.open(m_temp_path.c_str(), std::ios::out | std::ios::trunc);
         if (!m_stream.is_open() || !m_stream.good())
         {
             debug_pair("Can't open pinout file " + m_file_path + " for writing.",
                        "***** File might already exist & be write-protected...");
             m_file_problem = "it could not be opened for writing";
+            if (m_stream.is_open())
+                m_stream.close();
+            // The host's record of the file says why it was not written.
+            fio_discard_output(m_temp_path, m_file_problem);
+            m_temp_path.clear();
         }
     }
-    else if (FIO_FILE_SYSTEM::exists(m_file_path) && !FIO_FILE_SYSTEM::remove(m_file_path))
+    else if (FIO_FILE_SYSTEM::exists(m_file_path) && !fio_remove_output(m_file_path))
     {
         debug_pair("Can't remove pinout file " + m_file_path,
                    "***** File might be write-protected...");
@@ -264,19 +271,23 @@ bool RPT_PINOUT_FILE::finish_file()
 
     m_stream.close();
     const bool written = !m_stream.fail();
-    if (m_write_complete)
+    if (!m_write_complete)
     {
-        if (!written)
-            m_file_problem = "it could not be written completely";
-        else if (std::rename(m_temp_path.c_str(), m_file_path.c_str()) == 0)
-            return m_file_problem.empty();
-        else
-            m_file_problem = "it could not be moved into place";
-        rpt_debug_message("***** Can't complete pinout file %s: %s *****", m_file_path.c_str(),
-                          m_file_problem.c_str());
+        fio_discard_output(m_temp_path);
+        return m_file_problem.empty();
     }
-    FIO_FILE_SYSTEM::remove(m_temp_path);
-    return m_file_problem.empty();
+    if (!written)
+    {
+        m_file_problem = "it could not be written completely";
+        fio_discard_output(m_temp_path, m_file_problem);
+    }
+    else if (fio_commit_output(m_temp_path))
+        return m_file_problem.empty();
+    else
+        m_file_problem = "it could not be moved into place";
+    rpt_debug_message("***** Can't complete pinout file %s: %s *****", m_file_path.c_str(),
+                      m_file_problem.c_str());
+    return false;
 }
 
 // ---- options and reserve mode ---------------------------------------------------

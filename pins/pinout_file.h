@@ -170,10 +170,11 @@ public:
     bool m_has_package_delay = false;
     const RPT_DEVICE_INFO *m_device_info = nullptr;
 
-    // The file is written to a temporary file beside it and renamed into
-    // place only when write() has finished, so a failed run never leaves a
-    // truncated pin-out file. m_file_path is empty when the revision name is
-    // not a plain file name; nothing is then written or removed.
+    // The file is written to a temporary file of its own beside it
+    // (fio_create_output_temporary) and put in place only when write() has
+    // finished, so a failed run never leaves a truncated pin-out file.
+    // m_file_path is empty when the revision name is not a plain file name;
+    // nothing is then written or removed.
     std::string m_file_path;
     std::string m_temp_path;
     bool m_write_complete = false; // set by write() after its last row
@@ -181,10 +182,12 @@ public:
     // Why the pin-out file is not (or could not be) written; empty when it
     // is or when output is disabled. The panel shows it in its footer.
     std::string m_file_problem;
-    // Closes the stream and, when write() completed, renames the temporary
-    // file into place (replacing an older pin-out file); otherwise removes
-    // the temporary file. False, with m_file_problem set, when the file
-    // could not be put in place. Runs once; the destructor calls it too.
+    // Closes the stream and, when write() completed, commits the temporary
+    // file (fio_commit_output: renamed over an older pin-out file, or, when
+    // the host defers commits, put in place with the run's other outputs);
+    // otherwise removes the temporary file. False, with m_file_problem set,
+    // when the file could not be put in place. Runs once; the destructor
+    // calls it too.
     bool finish_file();
 
     void init_options();

@@ -7,6 +7,7 @@
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_collector.h"
+#include "collector/rpt_format.h"
 #include "host/cdb.h"
 #include "host/cfg.h"
 #include "host/cmp_facade.h"
@@ -126,35 +127,46 @@ void RPT_PINOUT_FILE::write_pin_row(
 
     if (write_line)
     {
+        // Every cell is written readable, so a name with a line break, a tab
+        // or a NUL keeps its row on one line and is shown whole.
+        const std::string name_cell = readable_text(name_usage);
+        const std::string location_cell = readable_text(location);
+        const std::string migration_cell = readable_text(migration_location);
+        const std::string direction_cell = readable_text(direction);
+        const std::string io_standard_cell = readable_text(io_standard);
+        const std::string voltage_cell = readable_text(voltage);
+        const std::string bank_cell = readable_text(file_bank);
+        const std::string assignment_cell = readable_text(user_assignment);
+        const std::string delay_cell = readable_text(package_delay);
         std::string line;
         if (m_is_migration && m_has_package_delay)
             line = stl_sprintf(
                 "%-*s : %-*s (\t\t%-*s\t  ) : %-*s : %-*s : %-*s : %-*s : %-*s : %-*s\n",
-                NAME_WIDTH, name_usage.c_str(), LOCATION_WIDTH, location.c_str(),
-                MIGRATION_LOCATION_WIDTH, migration_location.c_str(), DIRECTION_WIDTH,
-                direction.c_str(), IO_STANDARD_WIDTH, io_standard.c_str(), VOLTAGE_WIDTH,
-                voltage.c_str(), BANK_WIDTH, file_bank.c_str(), USER_ASSIGNMENT_WIDTH,
-                user_assignment.c_str(), PACKAGE_DELAY_WIDTH, package_delay.c_str());
+                NAME_WIDTH, name_cell.c_str(), LOCATION_WIDTH, location_cell.c_str(),
+                MIGRATION_LOCATION_WIDTH, migration_cell.c_str(), DIRECTION_WIDTH,
+                direction_cell.c_str(), IO_STANDARD_WIDTH, io_standard_cell.c_str(), VOLTAGE_WIDTH,
+                voltage_cell.c_str(), BANK_WIDTH, bank_cell.c_str(), USER_ASSIGNMENT_WIDTH,
+                assignment_cell.c_str(), PACKAGE_DELAY_WIDTH, delay_cell.c_str());
         else if (m_is_migration)
             line = stl_sprintf("%-*s : %-*s (\t\t%-*s\t  ) : %-*s : %-*s : %-*s : %-*s : %-*s\n",
-                               NAME_WIDTH, name_usage.c_str(), LOCATION_WIDTH, location.c_str(),
-                               MIGRATION_LOCATION_WIDTH, migration_location.c_str(),
-                               DIRECTION_WIDTH, direction.c_str(), IO_STANDARD_WIDTH,
-                               io_standard.c_str(), VOLTAGE_WIDTH, voltage.c_str(), BANK_WIDTH,
-                               file_bank.c_str(), USER_ASSIGNMENT_WIDTH, user_assignment.c_str());
+                               NAME_WIDTH, name_cell.c_str(), LOCATION_WIDTH, location_cell.c_str(),
+                               MIGRATION_LOCATION_WIDTH, migration_cell.c_str(), DIRECTION_WIDTH,
+                               direction_cell.c_str(), IO_STANDARD_WIDTH, io_standard_cell.c_str(),
+                               VOLTAGE_WIDTH, voltage_cell.c_str(), BANK_WIDTH, bank_cell.c_str(),
+                               USER_ASSIGNMENT_WIDTH, assignment_cell.c_str());
         else if (m_has_package_delay)
             line = stl_sprintf("%-*s : %-*s : %-*s : %-*s : %-*s : %-*s : %-*s : %-*s\n",
-                               NAME_WIDTH, name_usage.c_str(), LOCATION_WIDTH, location.c_str(),
-                               DIRECTION_WIDTH, direction.c_str(), IO_STANDARD_WIDTH,
-                               io_standard.c_str(), VOLTAGE_WIDTH, voltage.c_str(), BANK_WIDTH,
-                               file_bank.c_str(), USER_ASSIGNMENT_WIDTH, user_assignment.c_str(),
-                               PACKAGE_DELAY_WIDTH, package_delay.c_str());
+                               NAME_WIDTH, name_cell.c_str(), LOCATION_WIDTH, location_cell.c_str(),
+                               DIRECTION_WIDTH, direction_cell.c_str(), IO_STANDARD_WIDTH,
+                               io_standard_cell.c_str(), VOLTAGE_WIDTH, voltage_cell.c_str(),
+                               BANK_WIDTH, bank_cell.c_str(), USER_ASSIGNMENT_WIDTH,
+                               assignment_cell.c_str(), PACKAGE_DELAY_WIDTH, delay_cell.c_str());
         else
-            line = stl_sprintf("%-*s : %-*s : %-*s : %-*s : %-*s : %-*s : %-*s\n", NAME_WIDTH,
-                               name_usage.c_str(), LOCATION_WIDTH, location.c_str(),
-                               DIRECTION_WIDTH, direction.c_str(), IO_STANDARD_WIDTH,
-                               io_standard.c_str(), VOLTAGE_WIDTH, voltage.c_str(), BANK_WIDTH,
-                               file_bank.c_str(), USER_ASSIGNMENT_WIDTH, user_assignment.c_str());
+            line = stl_sprintf(
+                "%-*s : %-*s : %-*s : %-*s : %-*s : %-*s : %-*s\n", NAME_WIDTH, name_cell.c_str(),
+                LOCATION_WIDTH, location_cell.c_str(), DIRECTION_WIDTH, direction_cell.c_str(),
+                IO_STANDARD_WIDTH, io_standard_cell.c_str(), VOLTAGE_WIDTH, voltage_cell.c_str(),
+                BANK_WIDTH, bank_cell.c_str(), USER_ASSIGNMENT_WIDTH, assignment_cell.c_str());
         m_stream << line;
     }
 
@@ -230,8 +242,9 @@ void RPT_PINOUT_FILE::write_file_header()
     const std::string chip_name = chip_section ? chip_section->get_name()
                                   : m_facade   ? m_facade->get_revision_name()
                                                : std::string();
-    m_stream << stl_sprintf("CHIP  \"%s\"  ASSIGNED TO AN: %s\n\n", chip_name.c_str(),
-                            m_cdb_chip->get_device_name().c_str());
+    m_stream << stl_sprintf("CHIP  \"%s\"  ASSIGNED TO AN: %s\n\n",
+                            readable_text(chip_name).c_str(),
+                            readable_text(m_cdb_chip->get_device_name()).c_str());
 
     RPT_ASSERT(m_collector != 0);
     if (m_collector->is_migration_design())
@@ -239,7 +252,7 @@ void RPT_PINOUT_FILE::write_file_header()
         std::string targets;
         for (const std::string &name : m_collector->get_migration_target_devices())
             targets += (targets.empty() ? "" : ", ") + name;
-        m_stream << stl_sprintf("Device Migration List: \"%s\"\n", targets.c_str());
+        m_stream << stl_sprintf("Device Migration List: \"%s\"\n", readable_text(targets).c_str());
     }
 }
 

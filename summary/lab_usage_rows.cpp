@@ -75,18 +75,20 @@ static std::string lab_element_plural()
 // ---- LAB rows -------------------------------------------------------------------
 
 void RPT_COLLECTOR::build_total_lab_line(const CUT_RPT_ALE_COUNT *ale_count, std::string &label,
-                                         int &used_labs)
+                                         int64_t &used_labs)
 {
+    // 64 bits: the sum of two counts may pass INT_MAX.
     if (ale_count)
-        used_labs = ale_count->get_logic_lab_count() + ale_count->get_memory_lab_count();
+        used_labs = static_cast<int64_t>(ale_count->get_logic_lab_count()) +
+                    ale_count->get_memory_lab_count();
     else if (m_lab_vector_built)
     {
         RPT_ASSERT(m_lab_vector != NULL);
-        used_labs = static_cast<int>(m_lab_vector->size());
+        used_labs = static_cast<int64_t>(m_lab_vector->size());
     }
     else if (build_lab_vector() > 0)
     {
-        used_labs = static_cast<int>(m_lab_vector->size());
+        used_labs = static_cast<int64_t>(m_lab_vector->size());
         m_lab_vector_built = true;
     }
     else
@@ -101,9 +103,9 @@ void RPT_COLLECTOR::add_lab_split_rows(RDB_TABLE_OBJECT *table, const CUT_RPT_AL
                                        const RPT_USAGE_RECORD &record, bool estimated) const
 {
     RPT_ASSERT(table != NULL);
-    int logic_labs = ale_count.get_logic_lab_count();
-    const int memory_labs = ale_count.get_memory_lab_count();
-    const int excess = logic_labs + memory_labs - record.m_available;
+    int64_t logic_labs = ale_count.get_logic_lab_count();
+    const int64_t memory_labs = ale_count.get_memory_lab_count();
+    const int64_t excess = logic_labs + memory_labs - record.m_available;
     // More LABs than the device has means some were counted twice; exact
     // counts give the excess back from the logic LABs when they can.
     if (excess > 0 && !estimated && logic_labs > excess)
@@ -127,7 +129,7 @@ void RPT_COLLECTOR::add_hps_usage_rows(RDB_TABLE_OBJECT *table,
     for (size_t i = 0; i < HPS_ROW_COUNT; ++i)
         records[i].m_label = *s_hps_labels[i];
 
-    int total_available = 0;
+    int64_t total_available = 0;
     size_t row = 0;
     bool first = true;
     for (const HPS_ELEMENT &entry : s_hps_elements)

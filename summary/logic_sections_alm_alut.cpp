@@ -85,9 +85,9 @@ static const RPT_LUT_INPUTS_ROW s_lut_inputs_rows[] = {
     {&RDB_TOTAL_4LUTS, 4},
 };
 
-static int count_small_luts(const CUT_RPT_ATOM_STATS &atom_stats)
+static int64_t count_small_luts(const CUT_RPT_ATOM_STATS &atom_stats)
 {
-    return atom_stats.get_nlut_count(3) + atom_stats.get_nlut_count(2) +
+    return static_cast<int64_t>(atom_stats.get_nlut_count(3)) + atom_stats.get_nlut_count(2) +
            atom_stats.get_nlut_count(0) + atom_stats.get_nlut_count(1);
 }
 
@@ -97,16 +97,16 @@ static bool has_16_address_lutram_row(DEV_FAMILY_ENUM base_family)
     return base_family == 48 || base_family == 9;
 }
 
-static int count_lutrams_up_to_depth(const CUT_RPT_ATOM_STATS &atom_stats, int deepest_code)
+static int64_t count_lutrams_up_to_depth(const CUT_RPT_ATOM_STATS &atom_stats, int deepest_code)
 {
-    int count = 0;
+    int64_t count = 0;
     for (int depth_code = deepest_code; depth_code >= 1; --depth_code)
         count += atom_stats.get_lutram_depth_count(depth_code);
     return count;
 }
 
-static int count_32_address_lutrams(const CUT_RPT_ATOM_STATS &atom_stats,
-                                    DEV_FAMILY_ENUM base_family)
+static int64_t count_32_address_lutrams(const CUT_RPT_ATOM_STATS &atom_stats,
+                                        DEV_FAMILY_ENUM base_family)
 {
     return has_16_address_lutram_row(base_family) ? atom_stats.get_lutram_depth_count(5)
                                                   : count_lutrams_up_to_depth(atom_stats, 5);
@@ -159,11 +159,12 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT *table, bool 
         return -1;
     const DEV_BASIC_INFO *basic_info = m_dev_device->get_basic_info();
     RPT_ASSERT(basic_info != NULL);
-    const int labs = CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB);
-    const int ales_per_lab = basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
-    const int registers_per_ale = basic_info->get_int_data(BASIC_INFO_INT_REGISTERS_PER_ALE);
-    const int alms_available = ales_per_lab * labs;
-    const int register_capacity = registers_per_ale * ales_per_lab * labs;
+    // Device numbers; their products are formed in 64 bits.
+    const int64_t labs = CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB);
+    const int64_t ales_per_lab = basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
+    const int64_t registers_per_ale = basic_info->get_int_data(BASIC_INFO_INT_REGISTERS_PER_ALE);
+    const int64_t alms_available = ales_per_lab * labs;
+    const int64_t register_capacity = rpt_count_product(registers_per_ale, alms_available);
 
     CUT_RPT_ATOM_LOCATIONS locations(m_atom_netlist);
     bool estimated = false;
@@ -193,7 +194,7 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT *table, bool 
     ZTK_FL_STATE_MANAGER::store_logic_utilization_values_for_fastloom(logic_utilization);
     ZTK_FL_STATE_MANAGER::load_logic_utilization_values_for_fastloom(logic_utilization);
 
-    int needed = logic_utilization.get_count(CUT_LU_NEEDED_ALMS);
+    int64_t needed = logic_utilization.get_count(CUT_LU_NEEDED_ALMS);
     if (needed > alms_available && !estimated)
         needed = alms_available;
 
@@ -204,7 +205,7 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT *table, bool 
         std::string label = tabs(row.tabs) + *row.text;
         if (row.suffix)
             label += row.separator + std::string(*row.suffix);
-        const int value =
+        const int64_t value =
             row.count == CUT_LU_NEEDED_ALMS ? needed : logic_utilization.get_count(row.count);
         if (row.kind == RPT_ALM_USAGE_ROW)
         {
@@ -223,7 +224,7 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT *table, bool 
 
     // Used LABs above the device's are real only when the locations are estimates.
     std::string lab_label;
-    int used_labs = 0;
+    int64_t used_labs = 0;
     build_total_lab_line(&ale_count, lab_label, used_labs);
     fill_usage(record, lab_label, used_labs, DEV_ELEMENT_LAB, estimated);
     table->add_row(make_usage_row(record));
@@ -289,12 +290,13 @@ void RPT_COLLECTOR::add_memory_alut_by_mode_rows(RDB_TABLE_OBJECT *table,
 void RPT_COLLECTOR::add_logic_register_rows(RDB_TABLE_OBJECT *table,
                                             const CUT_RPT_ALE_COUNT &ale_count,
                                             const CUT_RPT_ATOM_STATS &atom_stats,
-                                            RPT_USAGE_RECORD &record, int register_capacity) const
+                                            RPT_USAGE_RECORD &record,
+                                            int64_t register_capacity) const
 {
     const std::string sub_row = std::string(RDB_TAB) + RDB_INDENT;
     const std::string sub_sub_row = std::string(RDB_TAB) + RDB_TAB + RDB_INDENT;
     // Primary and secondary registers each have half of the register places.
-    const int registers_of_type = register_capacity / 2;
+    const int64_t registers_of_type = register_capacity / 2;
     table->add_row(make_count_row(RDB_LU_FF_LOGIC_REGISTERS, atom_stats.get_lab_dff_count(), 10));
     table->add_row(make_two_column_row(sub_row + RDB_LU_FF_BY_TYPE, " "));
     record.m_label = sub_sub_row + RDB_LU_FF_BY_TYPE_PRIM;
@@ -448,18 +450,18 @@ static RDB_ROW *make_empty_row()
     return make_two_column_row("", "");
 }
 
-static RDB_ROW *make_decimal_row(const std::string &label, int value)
+static RDB_ROW *make_decimal_row(const std::string &label, int64_t value)
 {
     return make_two_column_row(label, gen_itoa(value, 10));
 }
 
 // A one-cell usage row, not forced.
-static RDB_ROW *make_alut_usage_row(const std::string &label, int used, int available)
+static RDB_ROW *make_alut_usage_row(const std::string &label, int64_t used, int64_t available)
 {
     return RPT_COLLECTOR::make_usage_row(label, used, available, false, false);
 }
 
-void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int registers,
+void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int64_t registers,
                                                     bool fitted)
 {
     const bool is_pelder = m_device_info->is_family_pelder();
@@ -477,9 +479,11 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
 
     const DEV_BASIC_INFO *basic_info = m_dev_device->get_basic_info();
     RPT_ASSERT(basic_info != NULL);
-    const int labs = CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB);
-    const int ales_per_lab = basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
-    const int aluts_available = labs * ales_per_lab * 2;
+    // Device numbers; their products are formed in 64 bits.
+    const int64_t labs = CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB);
+    const int64_t ales_per_lab = basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
+    const int64_t ales_available = labs * ales_per_lab;
+    const int64_t aluts_available = rpt_count_product(ales_available, 2);
     if (!m_lab_vector_built)
         build_lab_vector();
 
@@ -509,7 +513,8 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     for (const RPT_ALUT_USAGE_ROW *row = rows_begin; row != rows_end; ++row)
         table->add_row(make_alut_usage_row(
             row->prefix + std::string(*row->text), row->used(ale_count, atom_stats),
-            aluts_available * row->capacity_numerator / row->capacity_denominator));
+            rpt_count_product(aluts_available, row->capacity_numerator) /
+                row->capacity_denominator));
 
     table->add_row(make_empty_row());
     table->add_row(
@@ -535,10 +540,11 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     CUT_ALE_UTILIZATION_STATISTICS statistics;
     cut_rpt_whitespace_tracker.get_logic_utilization_stats(statistics, m_atom_netlist, atom_stats,
                                                            ale_count, difficult, false);
-    if (statistics[STAT_LOGIC_UTILIZATION_ALUTS] > aluts_available && !estimated)
-        statistics[STAT_LOGIC_UTILIZATION_ALUTS] = aluts_available;
-    table->add_row(make_alut_usage_row(RDB_LOGIC_UTILIZATION,
-                                       statistics[STAT_LOGIC_UTILIZATION_ALUTS], aluts_available));
+    int64_t utilization_aluts = statistics[STAT_LOGIC_UTILIZATION_ALUTS];
+    if (utilization_aluts > aluts_available && !estimated)
+        utilization_aluts = aluts_available;
+    table->add_row(
+        make_alut_usage_row(RDB_LOGIC_UTILIZATION, utilization_aluts, aluts_available));
     table->add_row(make_two_column_row(
         SUB_ROW + std::string("Difficulty Clustering Design"),
         clustering_difficulty_text(
@@ -558,7 +564,7 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     }
     // The tracker counts recoverable pairs as a deficit.
     table->add_row(make_decimal_row(SUB_ROW + std::string(pairing.recoverable),
-                                    -statistics[STAT_RECOVERABLE_PAIRS]));
+                                    -static_cast<int64_t>(statistics[STAT_RECOVERABLE_PAIRS])));
     table->add_row(make_decimal_row(SUB_ROW + std::string(pairing.unavailable),
                                     statistics[STAT_UNAVAILABLE_PAIRS]));
     for (const RPT_UNAVAILABLE_REASON_ROW &row : s_unavailable_reason_rows)
@@ -575,8 +581,8 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     std::vector<std::string> footnotes;
     const std::string registers_label = std::string(RDB_TOTAL_REGISTERS) + "*" + " " + " ";
     footnotes.push_back(std::string("*") + RDB_LU_FF_FOOTNOTE);
-    int lab_register_capacity = 0;
-    int io_register_capacity = 0;
+    int64_t lab_register_capacity = 0;
+    int64_t io_register_capacity = 0;
     if (is_pelder)
     {
         lab_register_capacity =
@@ -591,8 +597,8 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
         lab_register_capacity =
             CUT_RPT_UTILITY::get_dev_elements_available(KOLVAR_CV_LAB_REGISTER_ELEMENT);
         io_register_capacity = get_io_registers_available(m_dev_device, m_internal_device_family);
-        rpt_debug_message("register_count = %d; ale_count.dff_count = %d; get_ddio_regs = %d",
-                          registers, atom_stats.get_dff_count(),
+        rpt_debug_message("register_count = %lld; ale_count.dff_count = %d; get_ddio_regs = %d",
+                          static_cast<long long>(registers), atom_stats.get_dff_count(),
                           CUT_RPT_UTILITY::get_ddio_registers_used(m_atom_netlist));
         table->add_row(make_decimal_row(registers_label, registers));
     }
@@ -600,7 +606,7 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
                                        atom_stats.get_lab_dff_count(), lab_register_capacity));
     rpt_debug_message("LAB DFFs: %d", atom_stats.get_lab_dff_count());
 
-    int io_registers = 0;
+    int64_t io_registers = 0;
     if (is_pelder)
         io_registers = registers - atom_stats.get_lab_dff_count();
     else
@@ -610,7 +616,7 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     }
     table->add_row(make_alut_usage_row(SUB_ROW + std::string(RDB_TOTAL_IO_REGISTERS), io_registers,
                                        io_register_capacity));
-    rpt_debug_message("I/O DFFs: %d", io_registers);
+    rpt_debug_message("I/O DFFs: %lld", static_cast<long long>(io_registers));
     if (is_kolvar)
     {
         table->add_row(make_decimal_row(SUB_ROW + std::string(RDB_TOTAL_LUTREG_REGISTERS),
@@ -634,19 +640,19 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT *table, int
     }
 
     table->add_row(
-        make_alut_usage_row(RDB_TOTAL_ALES, ale_count.get_ale_count(), labs * ales_per_lab));
+        make_alut_usage_row(RDB_TOTAL_ALES, ale_count.get_ale_count(), ales_available));
     table->add_row(make_empty_row());
 
     std::string lab_label;
-    int used_labs = 0;
+    int64_t used_labs = 0;
     build_total_lab_line(&ale_count, lab_label, used_labs);
     table->add_row(make_alut_usage_row(lab_label, used_labs, labs));
     if (is_kolvar || is_cv)
     {
         const std::string lab_name = get_device_element_name(DEV_ELEMENT_LAB) + "s";
-        const int logic_labs = ale_count.get_logic_lab_count();
-        const int memory_labs = ale_count.get_memory_lab_count();
-        const int total_labs = memory_labs + logic_labs;
+        const int64_t logic_labs = ale_count.get_logic_lab_count();
+        const int64_t memory_labs = ale_count.get_memory_lab_count();
+        const int64_t total_labs = memory_labs + logic_labs;
         const std::string logic_label = SUB_ROW + std::string(RDB_LOGIC) + " " + lab_name;
         const std::string memory_label = SUB_ROW + std::string(RDB_MEMORY) + " " + lab_name;
         if (total_labs < 1)

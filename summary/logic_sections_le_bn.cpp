@@ -62,7 +62,7 @@ struct SECTION_TEXT_ROW
 static void add_empty_row(RDB_TABLE_OBJECT *table) { table->add_row(make_two_column_row("", "")); }
 
 static void add_text_rows(RDB_TABLE_OBJECT *table, const SECTION_TEXT_ROW *rows,
-                          size_t row_count, const std::vector<int> &values, bool with_bnram)
+                          size_t row_count, const std::vector<int64_t> &values, bool with_bnram)
 {
     for (size_t index = 0; index < row_count; ++index)
     {
@@ -86,14 +86,14 @@ static void add_text_rows(RDB_TABLE_OBJECT *table, const SECTION_TEXT_ROW *rows,
 
 template <size_t N>
 static void add_text_rows(RDB_TABLE_OBJECT *table, const SECTION_TEXT_ROW (&rows)[N],
-                          const std::vector<int> &values, bool with_bnram = false)
+                          const std::vector<int64_t> &values, bool with_bnram = false)
 {
     add_text_rows(table, rows, N, values, with_bnram);
 }
 
 // The section usage rows always keep the percentage in the value cell.
-static void add_usage_row(RDB_TABLE_OBJECT *table, const std::string &label, int used,
-                          int available)
+static void add_usage_row(RDB_TABLE_OBJECT *table, const std::string &label, int64_t used,
+                          int64_t available)
 {
     table->add_row(RPT_COLLECTOR::make_usage_row(label, used, available, false, false));
 }
@@ -194,7 +194,7 @@ static const SECTION_TEXT_ROW s_brennic_rows[] = {
     EMPTY_ROW,
 };
 
-void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int registers,
+void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int64_t registers,
                                            bool fitted) const
 {
     CUT_RPT_ATOM_LOCATIONS locations(m_atom_netlist);
@@ -216,18 +216,20 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
         return;
     const DEV_BASIC_INFO *basic_info = m_dev_device->get_basic_info();
     RPT_ASSERT(basic_info != NULL);
-    const int les_available = CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB) *
-                              basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
+    // The product of two device numbers, and the sums below, in 64 bits.
+    const int64_t les_available =
+        static_cast<int64_t>(CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB)) *
+        basic_info->get_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB);
 
     add_usage_row(table, RDB_TOTAL_LCELLS, le_count.get_ale_count(), les_available);
-    std::vector<int> values(LE_VALUE_COUNT);
+    std::vector<int64_t> values(LE_VALUE_COUNT);
     values[LE_COMB_ONLY] = le_count.get_comb_only_half_ale_count();
     values[LE_REGISTER_ONLY] = le_count.get_reg_only_half_ale_count();
     values[LE_COMB_WITH_REGISTER] = le_count.get_comb_with_reg_half_ale_count();
     values[LE_4LUTS] = atom_stats.get_nlut_count(4);
     values[LE_3LUTS] = atom_stats.get_nlut_count(3);
-    values[LE_LTE_2LUTS] =
-        atom_stats.get_nlut_count(2) + atom_stats.get_nlut_count(1) + atom_stats.get_nlut_count(0);
+    values[LE_LTE_2LUTS] = static_cast<int64_t>(atom_stats.get_nlut_count(2)) +
+                           atom_stats.get_nlut_count(1) + atom_stats.get_nlut_count(0);
     values[LE_NORMAL_MODE] = atom_stats.get_normal_mode_lut_count();
     values[LE_ARITHMETIC_MODE] = atom_stats.get_arithmetic_mode_lut_count();
     add_text_rows(table, s_logic_element_rows, values);
@@ -235,8 +237,8 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
     std::vector<std::string> footnotes;
     const std::string register_label = std::string(RDB_TOTAL_REGISTERS) + "*" + " " + " ";
     footnotes.push_back(std::string("*") + RDB_LU_FF_FOOTNOTE);
-    int lab_capacity = 0;
-    const int io_capacity = get_io_registers_available(m_dev_device, m_internal_device_family);
+    int64_t lab_capacity = 0;
+    const int64_t io_capacity = get_io_registers_available(m_dev_device, m_internal_device_family);
     if (is_tessaryii)
     {
         lab_capacity = CUT_RPT_UTILITY::get_dev_elements_available(LAB_REGISTER_ELEMENT);
@@ -245,8 +247,8 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
     {
         RPT_ASSERT(is_zephor);
         lab_capacity = les_available;
-        rpt_debug_message("register_count = %d; le_count.dff_count = %d; get_ddio_regs = %d",
-                          registers, atom_stats.get_dff_count(),
+        rpt_debug_message("register_count = %lld; le_count.dff_count = %d; get_ddio_regs = %d",
+                          static_cast<long long>(registers), atom_stats.get_dff_count(),
                           CUT_RPT_UTILITY::get_ddio_registers_used(m_atom_netlist));
     }
     add_usage_row(table, register_label, registers, lab_capacity + io_capacity);
@@ -256,12 +258,13 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
                   lab_capacity);
     rpt_debug_message("LAB DFFs: %d", lab_registers);
 
-    int io_registers = 0;
+    int64_t io_registers = 0;
     if (is_tessaryii)
     {
         // Derived from the summary's count, so inconsistent design counts could
         // make it negative; a register count is never below 0.
-        io_registers = registers > lab_registers ? registers - lab_registers : 0;
+        io_registers =
+            registers > lab_registers ? registers - lab_registers : 0;
     }
     else
     {
@@ -270,7 +273,7 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
     }
     add_usage_row(table, std::string(SUB_ROW) + RDB_TOTAL_IO_REGISTERS, io_registers,
                   io_capacity);
-    rpt_debug_message("I/O DFFs: %d", io_registers);
+    rpt_debug_message("I/O DFFs: %lld", static_cast<long long>(io_registers));
     add_empty_row(table);
 
     std::string footer;
@@ -279,7 +282,7 @@ void RPT_COLLECTOR::add_logic_element_rows(RDB_TABLE_OBJECT *table, int register
     table->set_footer(footer);
 }
 
-void RPT_COLLECTOR::add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int registers,
+void RPT_COLLECTOR::add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int64_t registers,
                                                bool fitted, const CDB_ATOM_NETLIST *netlist) const
 {
     // The condition is spelled as the reported text.
@@ -293,15 +296,17 @@ void RPT_COLLECTOR::add_maskel_logic_cell_rows(RDB_TABLE_OBJECT *table, int regi
     const CUT_RPT_MSK_COUNT counts = CUT_RPT_UTILITY::calculate_msk_count(netlist);
     RPT_ASSERT(m_base_device_family == DEV_FAMILY_MASKEL);
 
-    const int lcells_available =
-        CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB) * MASKEL_LCELLS_PER_LAB;
+    const int64_t lcells_available =
+        static_cast<int64_t>(CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LAB)) *
+        MASKEL_LCELLS_PER_LAB;
     add_usage_row(table, RDB_TOTAL_LCELLS, counts[0], lcells_available);
-    std::vector<int> values(CUT_RPT_MSK_COUNT::COUNT);
+    std::vector<int64_t> values(CUT_RPT_MSK_COUNT::COUNT);
     for (int index = 0; index < CUT_RPT_MSK_COUNT::COUNT; ++index)
         values[static_cast<size_t>(index)] = counts[index];
     add_text_rows(table, s_maskel_rows, values);
     add_usage_row(table, RDB_TOTAL_REGISTERS, registers,
-                  get_io_registers_available(m_dev_device, m_internal_device_family) +
+                  static_cast<int64_t>(
+                      get_io_registers_available(m_dev_device, m_internal_device_family)) +
                       CUT_RPT_UTILITY::get_dev_elements_available(DEV_ELEMENT_LE));
 }
 
@@ -317,12 +322,13 @@ void RPT_COLLECTOR::add_brennic_logic_rows(RDB_TABLE_OBJECT *table,
     const bool with_bnram = basic_info->get_element_by_enum(BNRAM_ELEMENT) != nullptr;
     const CUT_RPT_BNLE_COUNT counts = CUT_RPT_UTILITY::calculate_bnle_count(netlist);
 
-    add_usage_row(table, RDB_TOTAL_BNLES, counts[4] + counts[5],
+    add_usage_row(table, RDB_TOTAL_BNLES, static_cast<int64_t>(counts[4]) + counts[5],
                   CUT_RPT_UTILITY::get_dev_elements_available(BNLE_ELEMENT));
-    std::vector<int> values(BN_VALUE_COUNT);
+    std::vector<int64_t> values(BN_VALUE_COUNT);
     for (int index = 0; index < CUT_RPT_BNLE_COUNT::COUNT; ++index)
         values[static_cast<size_t>(index)] = counts[index];
     // RAM macros count towards the total even when the BNRAM rows are left out.
-    values[BN_TOTAL_MACROS] = counts[6] + counts[7] + counts[8] + counts[9] + counts[17];
+    values[BN_TOTAL_MACROS] =
+        static_cast<int64_t>(counts[6]) + counts[7] + counts[8] + counts[9] + counts[17];
     add_text_rows(table, s_brennic_rows, values, with_bnram);
 }

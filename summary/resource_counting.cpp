@@ -114,12 +114,12 @@ static const RPT_IO_REGISTER_LAYOUT s_io_register_layouts[] = {
     {{15, 52}, 3, 0, 0},
 };
 
-int get_io_registers_available(const DEV_DEVICE *device, DEV_FAMILY_ENUM internal_family)
+int64_t get_io_registers_available(const DEV_DEVICE *device, DEV_FAMILY_ENUM internal_family)
 {
-    const int user_pins = CUT_RPT_UTILITY::get_user_pins_available();
-    const int clock = static_cast<int>(count_available_pads_of_kind(device, 9, true));
-    const int dedicated = static_cast<int>(count_available_pads_of_kind(device, 62, true));
-    const int regular = user_pins - dedicated - clock;
+    const int64_t user_pins = CUT_RPT_UTILITY::get_user_pins_available();
+    const int64_t clock = count_available_pads_of_kind(device, 9, true);
+    const int64_t dedicated = count_available_pads_of_kind(device, 62, true);
+    const int64_t regular = user_pins - dedicated - clock;
     for (const RPT_IO_REGISTER_LAYOUT &layout : s_io_register_layouts)
         if (std::find(layout.families.begin(), layout.families.end(), internal_family) !=
             layout.families.end())

@@ -27,8 +27,9 @@ bool atom_pad_has_property(const CDB_ATOM_NODE *atom, const DEV_DEVICE *device, 
 unsigned count_available_pads_of_kind(const DEV_DEVICE *device, int kind, bool include_all);
 
 // The I/O registers the device's pins can hold, by internal family; 0 for
-// the families without a known pin register layout.
-int get_io_registers_available(const DEV_DEVICE *device, DEV_FAMILY_ENUM internal_family);
+// the families without a known pin register layout. In 64 bits: the pin
+// counts times the registers per pin may pass INT_MAX.
+int64_t get_io_registers_available(const DEV_DEVICE *device, DEV_FAMILY_ENUM internal_family);
 
 // Whether a carry input (ports 2, 105, 106) or carry output (ports 0, 44, 45)
 // of the atom is connected. Internal error "atom!=0".

@@ -35,13 +35,14 @@ const char *const SUB_ROW_PREFIX = "    -- ";
 // Counts the netlist walk gathers for the rows.
 struct RPT_SUMMARY_COUNTS
 {
-    int registers = 0;
+    // Sums of per-atom counts, in 64 bits.
+    int64_t registers = 0;
     int virtual_pins = 0;
     int carry_chain_cells = 0;
     int user_inserted = 0;
     bool multiplier_flag = false;
     int multiplier_cells = 0;
-    int io_registers = 0;
+    int64_t io_registers = 0;
     int clock_pins = 0;
     int dedicated_input_pins = 0;
     int global_signals = 0;
@@ -139,7 +140,7 @@ class RPT_RESOURCE_SUMMARY_BUILDER
         record.m_percentage_column = m_new_style;
         return record;
     }
-    void add_usage_row(const std::string &label, int32_t used, int32_t available)
+    void add_usage_row(const std::string &label, int64_t used, int64_t available)
     {
         add(RPT_COLLECTOR::make_usage_row(label, used, available, m_new_style, false));
     }
@@ -449,7 +450,8 @@ void RPT_RESOURCE_SUMMARY_BUILDER::add_generic_logic_rows()
         return;
     }
     add_usage_row(RDB_TOTAL_LOGIC_ELEMENTS,
-                  CUT_RPT_UTILITY::get_logic_elements_used(m_netlist) - m_counts.virtual_pins,
+                  static_cast<int64_t>(CUT_RPT_UTILITY::get_logic_elements_used(m_netlist)) -
+                      m_counts.virtual_pins,
                   CUT_RPT_UTILITY::get_logic_elements_available());
     add_usage_row(RDB_REGISTERS, m_counts.registers,
                   get_io_registers_available(m_device, m_collector.m_internal_device_family) +
@@ -471,7 +473,7 @@ void RPT_RESOURCE_SUMMARY_BUILDER::add_lab_row()
         return;
     }
     std::string label;
-    int used_labs = 0;
+    int64_t used_labs = 0;
     m_collector.build_total_lab_line(nullptr, label, used_labs);
     RPT_USAGE_RECORD record = new_record();
     m_collector.fill_usage(record, label, used_labs, DEV_ELEMENT_LAB, true);
@@ -520,7 +522,7 @@ void RPT_RESOURCE_SUMMARY_BUILDER::add_pin_rows()
 void RPT_RESOURCE_SUMMARY_BUILDER::add_io_register_row()
 {
     if (m_new_style)
-        rpt_debug_message("I/O DFFs: %d", m_counts.io_registers);
+        rpt_debug_message("I/O DFFs: %lld", static_cast<long long>(m_counts.io_registers));
     if (m_counts.io_registers == 0)
         return;
     if (is_base({56, 37}) || m_trait_30 || m_new_style)

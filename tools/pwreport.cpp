@@ -1,14 +1,29 @@
 // The command-line runner: loads a design description into the stand-in
 // platform, runs the Fitter reports on it, prints the report as readable text
-// and writes it to <revision>.report.txt in the output directory, replacing
-// the file in one rename so that a failed run never leaves half a report.
+// and writes it to <revision>.report.txt in the output directory, beside the
+// pin-out file the library writes there.
+//
+// Outputs are all or nothing. The design is read and checked before anything
+// is made; then the output directory (with its missing parents) is made, and
+// every file the run writes, the library's pin-out file included, goes to a
+// temporary file of its own in it (the host's output-file layer with deferred
+// commits). Only when the library has run, every file is complete and the
+// report has gone to standard output are the files renamed into place. On any
+// failure the temporary files, and the directories the run made, are removed.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <iostream>
+#include <iterator>
 #include <memory>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,260 +32,362 @@
 #include "host/cmp_facade.h"
 #include "host/design_builder.h"
 #include "host/fio.h"
+#include "host/gen.h"
 #include "host/msg.h"
 #include "host/rdb.h"
 #include "manager/rpt_manager.h"
 #include "tools/design_loader.h"
+#include "tools/pwreport_options.h"
 #include "tools/report_text_writer.h"
 
 #ifndef PANELWORKS_DEFAULT_EXAMPLE
 #define PANELWORKS_DEFAULT_EXAMPLE "examples/example.json"
 #endif
 
-enum PWREPORT_EXIT_ENUM
+namespace
 {
-    PWREPORT_EXIT_SUCCESS = 0,
-    PWREPORT_EXIT_USAGE = 1,
-    PWREPORT_EXIT_DESIGN = 2,
-    PWREPORT_EXIT_INTERNAL = 3,
-    PWREPORT_EXIT_OUTPUT = 4,
-};
+const char *const REPORT_FILE_EXTENSION = ".report.txt";
+// The longest name the run gives a file: the revision and this extension.
+const char *const LONGEST_FILE_EXTENSION = REPORT_FILE_EXTENSION;
+const char *const STDIN_LABEL = "<stdin>";
+const int PIN_FILE_TYPE = 127;
 
-static const char *const USAGE_LINE = "usage: pwreport [DESIGN.json] [--out DIR] [--help]";
-static const char *const HELP_TEXT =
-    "Runs the Fitter reports on a design description (DESIGN.json; without one\n"
-    "the shipped example), prints the report as text and writes it to\n"
-    "DIR/<revision>.report.txt. DIR, the current directory by default, must\n"
-    "exist; the report's pin-out file is written there too.\n"
-    "\n"
-    "  --out DIR   the output directory\n"
-    "  --help      this text\n"
-    "\n"
-    "Exit codes: 0 success, 1 usage error, 2 error in the design file,\n"
-    "3 internal error, 4 the output could not be written.\n";
-static const char *const REPORT_FILE_EXTENSION = ".report.txt";
-static const char *const TEMPORARY_FILE_PATTERN = ".pwreport.XXXXXX";
-static const int PIN_FILE_TYPE = 127;
+// ---- timings ----------------------------------------------------------------
 
-// A failure the runner reports in one line and exits on with its own code.
-class PWREPORT_ERROR : public std::runtime_error
+int64_t steady_ns()
 {
-public:
-    PWREPORT_ERROR(PWREPORT_EXIT_ENUM code, const std::string &text)
-        : std::runtime_error(text), m_code(code)
-    {
-    }
-    PWREPORT_EXIT_ENUM get_code() const { return m_code; }
-
-private:
-    PWREPORT_EXIT_ENUM m_code;
-};
-
-struct PWREPORT_OPTIONS
-{
-    bool help = false;
-    std::string design_path;
-    std::string output_directory = ".";
-};
-
-static PWREPORT_OPTIONS parse_arguments(const std::vector<std::string> &arguments)
-{
-    PWREPORT_OPTIONS options;
-    bool have_design = false;
-    bool have_output = false;
-    for (size_t index = 0; index < arguments.size(); ++index)
-    {
-        const std::string &argument = arguments[index];
-        if (argument == "--help" || argument == "-h")
-        {
-            options.help = true;
-            return options;
-        }
-        if (argument == "--out" || argument.compare(0, 6, "--out=") == 0)
-        {
-            std::string value;
-            if (argument == "--out")
-            {
-                if (index + 1 >= arguments.size())
-                    throw PWREPORT_ERROR(PWREPORT_EXIT_USAGE, "--out needs a directory");
-                value = arguments[++index];
-            }
-            else
-                value = argument.substr(6);
-            if (value.empty())
-                throw PWREPORT_ERROR(PWREPORT_EXIT_USAGE, "--out needs a directory");
-            if (have_output)
-                throw PWREPORT_ERROR(PWREPORT_EXIT_USAGE, "--out given twice");
-            have_output = true;
-            options.output_directory = value;
-        }
-        else if (!argument.empty() && argument[0] == '-')
-            throw PWREPORT_ERROR(PWREPORT_EXIT_USAGE, "unknown option '" + argument + "'");
-        else if (have_design)
-            throw PWREPORT_ERROR(PWREPORT_EXIT_USAGE, "more than one design file given");
-        else
-        {
-            have_design = true;
-            options.design_path = argument;
-        }
-    }
-    if (!have_design)
-        options.design_path = PANELWORKS_DEFAULT_EXAMPLE;
-    return options;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-static void check_output_directory(const std::string &directory)
+struct TIMING_ROW
 {
-    struct stat info;
-    if (::stat(directory.c_str(), &info) != 0)
-        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
-                             "output directory '" + directory + "': " + std::strerror(errno));
-    if (!S_ISDIR(info.st_mode))
-        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
-                             "output directory '" + directory + "' is not a directory");
-    if (::access(directory.c_str(), W_OK | X_OK) != 0)
-        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT, "output directory '" + directory +
-                                                       "' is not writable: " +
-                                                       std::strerror(errno));
+    std::string step;
+    int64_t ns;
+};
+
+// The panels' times as the report manager's profilers recorded them: every
+// "panel N" profiler inside the "report time" one, in the order they ran.
+void add_panel_timings(std::vector<TIMING_ROW> &rows)
+{
+    bool in_report = false;
+    std::vector<std::pair<std::string, int64_t>> started;
+    for (const HOST_PROFILE_EVENT &event : host_get_profile_events())
+    {
+        if (event.category != "rpt")
+            continue;
+        if (event.name == "report time")
+        {
+            in_report = event.kind == HOST_PROFILER_START;
+            continue;
+        }
+        if (!in_report || event.name.compare(0, 6, "panel ") != 0)
+            continue;
+        if (event.kind == HOST_PROFILER_START)
+            started.emplace_back(event.name, event.steady_ns);
+        else if (event.kind == HOST_PROFILER_END && !started.empty() &&
+                 started.back().first == event.name)
+        {
+            rows.push_back({event.name, event.steady_ns - started.back().second});
+            started.pop_back();
+        }
+    }
 }
 
-// ---- writing the report file ------------------------------------------------
-
-// A temporary file in the output directory, removed again unless it was
-// renamed into place.
-class PWREPORT_TEMPORARY_FILE
+void print_timings(const std::vector<TIMING_ROW> &rows)
 {
-public:
-    explicit PWREPORT_TEMPORARY_FILE(const std::string &directory)
-    {
-        std::string pattern = FIO_PATH(directory).base(TEMPORARY_FILE_PATTERN).fullpath();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        m_fd = ::mkstemp(name.data());
-        if (m_fd < 0)
-            throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT, "cannot create a file in '" + directory +
-                                                           "': " + std::strerror(errno));
-        m_path = name.data();
-    }
-    ~PWREPORT_TEMPORARY_FILE()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-    PWREPORT_TEMPORARY_FILE(const PWREPORT_TEMPORARY_FILE &) = delete;
-    PWREPORT_TEMPORARY_FILE &operator=(const PWREPORT_TEMPORARY_FILE &) = delete;
+    size_t width = 0;
+    for (const TIMING_ROW &row : rows)
+        width = std::max(width, row.step.size());
+    for (const TIMING_ROW &row : rows)
+        std::fprintf(stderr, "%-*s %12.3f ms\n", static_cast<int>(width), row.step.c_str(),
+                     static_cast<double>(row.ns) / 1e6);
+}
 
-    void write(const std::string &text)
+// ---- the output directory -------------------------------------------------------
+
+std::string join_path(const std::string &directory, const std::string &name)
+{
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+// Makes the directory and its missing parents; the directories made, outermost
+// first. An existing path that is not a directory is an output error.
+std::vector<std::string> make_output_directory(const std::string &directory)
+{
+    std::vector<std::string> made;
+    std::vector<std::string> prefixes;
+    for (size_t end = directory.find('/', 1); end != std::string::npos;
+         end = directory.find('/', end + 1))
+        prefixes.push_back(directory.substr(0, end));
+    prefixes.push_back(directory);
+    for (const std::string &prefix : prefixes)
     {
-        size_t done = 0;
-        while (done < text.size())
+        if (prefix.empty() || prefix.back() == '/')
+            continue; // a doubled separator
+        struct stat info;
+        if (::stat(prefix.c_str(), &info) == 0)
         {
-            const ssize_t written = ::write(m_fd, text.data() + done, text.size() - done);
-            if (written < 0 && errno == EINTR)
+            if (S_ISDIR(info.st_mode))
                 continue;
-            if (written <= 0)
-                fail("cannot write");
-            done += static_cast<size_t>(written);
+            for (auto it = made.rbegin(); it != made.rend(); ++it)
+                ::rmdir(it->c_str());
+            throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
+                                 "output directory '" + readable_text(directory) + "': '" +
+                                     readable_text(prefix) + "' is not a directory");
+        }
+        if (::mkdir(prefix.c_str(), 0777) == 0)
+            made.push_back(prefix);
+        else if (errno != EEXIST || ::stat(prefix.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        {
+            const int error = errno == EEXIST ? ENOTDIR : errno;
+            for (auto it = made.rbegin(); it != made.rend(); ++it)
+                ::rmdir(it->c_str());
+            throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT, "cannot make output directory '" +
+                                                           readable_text(directory) +
+                                                           "': " + std::strerror(error));
         }
     }
-
-    // Gives the file the usual permissions and renames it to the target.
-    void commit(const std::string &target)
+    if (::access(directory.c_str(), W_OK | X_OK) != 0)
     {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(m_fd, 0666 & ~mask) != 0 || ::fsync(m_fd) != 0)
-            fail("cannot write");
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            fail("cannot write");
-        if (::rename(m_path.c_str(), target.c_str()) != 0)
-            throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
-                                 "cannot write '" + target + "': " + std::strerror(errno));
-        m_path.clear();
+        const int error = errno;
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            ::rmdir(it->c_str());
+        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
+                             "output directory '" + readable_text(directory) +
+                                 "' is not writable: " + std::strerror(error));
     }
+    return made;
+}
+
+// Until the run's files are in place: removes every temporary file of the run
+// and the directories it made, when the run stops early.
+class OUTPUT_GUARD
+{
+public:
+    OUTPUT_GUARD() { fio_set_deferred_commits(true); }
+    ~OUTPUT_GUARD()
+    {
+        if (!m_done)
+        {
+            fio_discard_deferred_outputs();
+            for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+                ::rmdir(it->c_str()); // only an empty directory goes
+        }
+        fio_set_deferred_commits(false);
+    }
+    OUTPUT_GUARD(const OUTPUT_GUARD &) = delete;
+    OUTPUT_GUARD &operator=(const OUTPUT_GUARD &) = delete;
+
+    void made(std::vector<std::string> directories) { m_made = std::move(directories); }
+    void done() { m_done = true; }
 
 private:
-    [[noreturn]] void fail(const char *what) const
-    {
-        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
-                             std::string(what) + " '" + m_path + "': " + std::strerror(errno));
-    }
-
-    int m_fd = -1;
-    std::string m_path;
+    std::vector<std::string> m_made;
+    bool m_done = false;
 };
 
-static void write_file_atomically(const std::string &directory, const std::string &target,
-                                  const std::string &text)
+// A file of the run as the user named its directory.
+std::string shown_path(const std::string &directory, const std::string &target)
 {
-    PWREPORT_TEMPORARY_FILE file(directory);
-    file.write(text);
-    file.commit(target);
+    return join_path(directory, target.substr(target.rfind('/') + 1));
 }
 
-static void write_stdout(const std::string &text)
+[[noreturn]] void output_failure(const std::string &shown, const std::string &problem)
 {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0)
-        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT, "cannot write to standard output");
+    throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
+                         "cannot write '" + readable_text(shown) + "': " + problem);
 }
 
-// ---- the run ------------------------------------------------------------------
-
-static void run(const PWREPORT_OPTIONS &options)
+// Writes the text to a temporary file of its own beside the target and marks
+// it complete; it goes in place with the run's other outputs.
+void stage_file(const std::string &target, const std::string &shown, const std::string &text)
 {
-    check_output_directory(options.output_directory);
+    std::string problem;
+    const std::string temporary = fio_create_output_temporary(target, &problem);
+    if (temporary.empty())
+        output_failure(shown, problem);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC);
+    int error = fd < 0 ? errno : 0;
+    size_t done = 0;
+    while (fd >= 0 && error == 0 && done < text.size())
+    {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            error = written < 0 ? errno : EIO;
+        else
+            done += static_cast<size_t>(written);
+    }
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+    {
+        fio_discard_output(temporary, std::strerror(error));
+        output_failure(shown, std::strerror(error));
+    }
+    if (!fio_commit_output(temporary, &problem))
+        output_failure(shown, problem);
+}
+
+void write_stdout(const std::string &text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
+                             std::string("cannot write to standard output: ") +
+                                 std::strerror(errno));
+}
+
+// ---- the run --------------------------------------------------------------------
+
+void load_design(const PWREPORT_OPTIONS &options, DESIGN_BUILDER &builder)
+{
+    if (options.design_path != PWREPORT_STDIN_DESIGN)
+    {
+        load_design_file(options.design_path, builder); // records the file as read
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    if (std::cin.bad())
+        throw DESIGN_LOAD_ERROR(STDIN_LABEL, "cannot read the file: input error");
+    load_design_text(text, STDIN_LABEL, builder);
+}
+
+// The revision names the output files; the loader accepts only plain names,
+// and the runner checks again, with the length the longest name needs.
+void check_revision(const std::string &label, const std::string &revision)
+{
+    if (!fio_is_plain_file_name(revision))
+        throw PWREPORT_ERROR(PWREPORT_EXIT_DESIGN, label + ": /revision: not a plain file name: '" +
+                                                       readable_text(revision) + "'");
+    const size_t longest = revision.size() + std::strlen(LONGEST_FILE_EXTENSION);
+    if (longest > NAME_MAX)
+        throw PWREPORT_ERROR(PWREPORT_EXIT_DESIGN,
+                             label + ": /revision: too long for a file name: " +
+                                 std::to_string(revision.size()) + " bytes, at most " +
+                                 std::to_string(NAME_MAX - std::strlen(LONGEST_FILE_EXTENSION)));
+}
+
+void run_reports(const PWREPORT_OPTIONS &options, CMP_FACADE &facade)
+{
+    std::unique_ptr<RPT_MANAGER> manager = std::make_unique<RPT_MANAGER>(&facade);
+    if (options.panels.empty())
+        manager->do_fitter_reports(true);
+    else
+    {
+        // Timed as the standard run times its panels.
+        ZTL_PROFILER run_profiler("rpt", "report time", 0xFFFFFFFF, true);
+        manager->prepare_panel_collection(true);
+        for (int panel : options.panels)
+        {
+            const std::string name = stl_sprintf("panel %d", panel);
+            ZTL_PROFILER panel_profiler("rpt", name.c_str(), 0xFFFFFFFF, true);
+            manager->collect_report_panel(static_cast<RPT_COLLECTOR_PANEL_ENUM>(panel), true);
+        }
+    }
+    // An error the collector reports when it goes is passed on from here,
+    // not from the unique_ptr's reset, which could not pass it on.
+    manager->finish();
+    manager.reset();
+}
+
+std::string label_of(const PWREPORT_OPTIONS &options)
+{
+    return options.design_path == PWREPORT_STDIN_DESIGN ? STDIN_LABEL : options.design_path;
+}
+
+void run(const PWREPORT_OPTIONS &options)
+{
+    const int64_t start = steady_ns();
+    std::vector<TIMING_ROW> timings;
 
     DESIGN_BUILDER builder;
-    load_design_file(options.design_path, builder); // records the file as read
-    builder.output_directory(options.output_directory);
-
-    // The loader accepts only plain names; the output path depends on it, so
-    // it is checked again here.
+    load_design(options, builder);
     const std::string revision = builder.facade().get_revision_name();
-    if (!fio_is_plain_file_name(revision))
-        throw PWREPORT_ERROR(PWREPORT_EXIT_DESIGN,
-                             options.design_path + ": /revision: not a plain file name: '" +
-                                 readable_text(revision) + "'");
+    check_revision(label_of(options), revision);
+    timings.push_back({"load", steady_ns() - start});
 
-    {
-        std::unique_ptr<RPT_MANAGER> manager = std::make_unique<RPT_MANAGER>(&builder.facade());
-        manager->do_fitter_reports(true);
-    }
+    OUTPUT_GUARD guard;
+    guard.made(make_output_directory(options.output_directory));
+    builder.output_directory(options.output_directory);
+    if (options.preplace)
+        builder.preplace_only(true);
 
+    fio_clear_output_records();
+    host_clear_profile_events();
+    int64_t step = steady_ns();
+    run_reports(options, builder.facade());
+    add_panel_timings(timings);
+    timings.push_back({"reports", steady_ns() - step});
+
+    // A file the library meant to write and did not write fails the run.
+    std::string target;
+    std::string problem = fio_check_deferred_outputs(&target);
+    if (!problem.empty())
+        output_failure(shown_path(options.output_directory, target), problem);
+
+    step = steady_ns();
     const RDB_REPORT *report = builder.facade().get_report();
     const std::string text =
         report ? report_text(*report->get_root_folder()) : report_text(RDB_FOLDER_OBJECT(""));
-    const std::string report_path = FIO_PATH(options.output_directory)
-                                        .base(revision)
-                                        .extension(REPORT_FILE_EXTENSION)
-                                        .fullpath();
-    write_file_atomically(options.output_directory, report_path, text);
-    write_stdout(text);
+    timings.push_back({"report text", steady_ns() - step});
 
-    std::fprintf(stderr, "pwreport: report written to %s\n", report_path.c_str());
-    const std::string pin_path =
-        FIO_PATH(options.output_directory)
-            .base(revision)
-            .extension(FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_FILE_TYPE))
-            .fullpath();
-    if (FIO_FILE_SYSTEM::exists(pin_path))
-        std::fprintf(stderr, "pwreport: pin-out file %s\n", pin_path.c_str());
+    step = steady_ns();
+    const std::string report_name = revision + REPORT_FILE_EXTENSION;
+    const std::string report_path = FIO_PATH(options.output_directory).base(report_name).fullpath();
+    stage_file(report_path, shown_path(options.output_directory, report_path), text);
+    const int64_t report_write_ns = steady_ns() - step;
+
+    // Every file is complete; the report goes out before any file goes in
+    // place, so a failing standard output leaves the files as they were.
+    problem = fio_check_deferred_outputs(&target);
+    if (!problem.empty())
+        output_failure(shown_path(options.output_directory, target), problem);
+    write_stdout(text);
+    problem = fio_commit_deferred_outputs(&target);
+    if (!problem.empty())
+        output_failure(shown_path(options.output_directory, target), problem);
+    guard.done();
+
+    const std::string pin_name =
+        revision + FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_FILE_TYPE);
+    for (const FIO_OUTPUT_RECORD &record : fio_get_output_records())
+        if (record.state == FIO_OUTPUT_IN_PLACE)
+        {
+            const std::string name = record.target.substr(record.target.rfind('/') + 1);
+            const std::string shown = shown_path(options.output_directory, record.target);
+            timings.push_back(
+                {"write " + shown, record.commit_ns + (name == report_name ? report_write_ns : 0)});
+            if (name == report_name)
+                std::fprintf(stderr, "pwreport: report written to %s\n",
+                             readable_text(shown).c_str());
+            else if (name == pin_name)
+                std::fprintf(stderr, "pwreport: pin-out file %s\n", readable_text(shown).c_str());
+        }
+    timings.push_back({"total", steady_ns() - start});
+    if (options.timings)
+        print_timings(timings);
 }
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // A closed pipe on standard output is an output error, not a signal that
+    // would leave the temporary files behind.
+    std::signal(SIGPIPE, SIG_IGN);
     try
     {
-        const PWREPORT_OPTIONS options =
-            parse_arguments(std::vector<std::string>(argv + 1, argv + argc));
+        const PWREPORT_OPTIONS options = pwreport_parse_arguments(
+            std::vector<std::string>(argv + 1, argv + argc), PANELWORKS_DEFAULT_EXAMPLE);
         if (options.help)
         {
-            std::printf("%s\n%s", USAGE_LINE, HELP_TEXT);
+            std::printf("%s\n%s", PWREPORT_USAGE_LINE, PWREPORT_HELP_TEXT);
+            if (std::fflush(stdout) != 0)
+                throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
+                                     std::string("cannot write to standard output: ") +
+                                         std::strerror(errno));
             return PWREPORT_EXIT_SUCCESS;
         }
         run(options);
@@ -280,7 +397,7 @@ int main(int argc, char **argv)
     {
         std::fprintf(stderr, "pwreport: %s\n", error.what());
         if (error.get_code() == PWREPORT_EXIT_USAGE)
-            std::fprintf(stderr, "%s\n", USAGE_LINE);
+            std::fprintf(stderr, "%s\n", PWREPORT_USAGE_LINE);
         return error.get_code();
     }
     catch (const DESIGN_LOAD_ERROR &error)

@@ -38,6 +38,8 @@
 
 #include <string>
 
+#include "collector/rpt_format.h"
+
 class RDB_FOLDER_OBJECT;
 class RDB_OBJECT;
 
@@ -49,8 +51,8 @@ std::string report_text(const RDB_FOLDER_OBJECT &root);
 // its name being the first part of every path.
 std::string report_object_text(const RDB_OBJECT &object);
 
-// The text as valid UTF-8, following the rules above.
-std::string readable_text(const std::string &bytes);
+// readable_text, the text as valid UTF-8 following the rules above, is
+// shared with the library's file writers.
 
 // The columns the readable text takes: one per character.
 size_t text_display_width(const std::string &readable);

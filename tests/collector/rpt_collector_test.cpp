@@ -559,6 +559,25 @@ TEST_F(CollectorTest, AnUnloadThatLeavesTheDataLoadedIsAnInternalError)
     }
 }
 
+TEST_F(CollectorTest, AFailedUnloadCheckComesAfterEveryUnload)
+{
+    m_design.die_info().set_unload_fails(DEV_DIE_INFO_TYPE_ROUTE, true);
+    m_design.die_info().set_unload_fails(DEV_DIE_INFO_TYPE_GID_DATABASE, true);
+    const size_t errors_before = msg_get_internal_errors().size();
+    EXPECT_EQ(internal_error_text([&] {
+                  RPT_COLLECTOR collector(&m_design.facade(), &m_device_info);
+                  collector.load_die_place_and_route_data();
+                  collector.load_gid_database();
+              }),
+              "!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_ROUTE )");
+    // The placement went all the same; the GID database was unloaded too,
+    // and only the first failed check was reported.
+    const DEV_DIE_INFO &die = m_design.die_info();
+    EXPECT_FALSE(die.is_data_loaded(DEV_DIE_INFO_TYPE_PLACE));
+    EXPECT_EQ(die.get_unload_count(DEV_DIE_INFO_TYPE_GID_DATABASE), 1);
+    EXPECT_EQ(msg_get_internal_errors().size(), errors_before + 1);
+}
+
 TEST_F(CollectorTest, AFailedUnloadDuringAnotherErrorDoesNotEndTheRun)
 {
     m_design.die_info().set_unload_fails(DEV_DIE_INFO_TYPE_PLACE, true);
@@ -569,4 +588,12 @@ TEST_F(CollectorTest, AFailedUnloadDuringAnotherErrorDoesNotEndTheRun)
                   MSG_INTERNAL_ERROR::report("first error", "RPT", __FILE__, __LINE__);
               }),
               "first error");
+    // Held in a unique_ptr, whose deleter may not throw, it does not either.
+    m_design.die_info().set_loaded(DEV_DIE_INFO_TYPE_PLACE, false);
+    EXPECT_EQ(internal_error_text([&] {
+                  std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
+                  collector->load_die_place_and_route_data();
+                  MSG_INTERNAL_ERROR::report("second run's error", "RPT", __FILE__, __LINE__);
+              }),
+              "second run's error");
 }

@@ -39,8 +39,8 @@ TEST(FormatUsageRatio, GivesTheRatioAndTheRoundedPercentage)
 {
     struct CASE
     {
-        int32_t used;
-        int32_t available;
+        int64_t used;
+        int64_t available;
         const char *ratio;
         const char *percentage;
     };
@@ -57,6 +57,11 @@ TEST(FormatUsageRatio, GivesTheRatioAndTheRoundedPercentage)
         {7, 0, "7", ""},
         {0, 0, "0 / 0", "--"},
         {INT32_MAX, 1, "2,147,483,647 / 1", "214748364700 %"},
+        // 64-bit counts; a percentage beyond 64 bits shows the largest one.
+        {2147483648LL, 125, "2,147,483,648 / 125", "1717986918 %"},
+        {1, 4294967296LL, "1 / 4,294,967,296", "< 1 %"},
+        {INT64_MAX, 1, "9,223,372,036,854,775,807 / 1", "9223372036854775807 %"},
+        {INT64_MIN, 1, "-9,223,372,036,854,775,808 / 1", "< 1 %"},
     };
     for (const CASE &c : cases)
     {
@@ -67,12 +72,22 @@ TEST(FormatUsageRatio, GivesTheRatioAndTheRoundedPercentage)
     }
 }
 
+TEST(CountProduct, FormsProductsOfCountsIn64BitsCutAtItsEnds)
+{
+    EXPECT_EQ(rpt_count_product(65536, 65536), 4294967296LL);
+    EXPECT_EQ(rpt_count_product(2147483647, 2147483647), 4611686014132420609LL);
+    EXPECT_EQ(rpt_count_product(-3, 7), -21);
+    EXPECT_EQ(rpt_count_product(4611686018427387904LL, 2), INT64_MAX);
+    EXPECT_EQ(rpt_count_product(INT64_MIN, -1), INT64_MAX);
+    EXPECT_EQ(rpt_count_product(4611686018427387904LL, -4), INT64_MIN);
+}
+
 TEST(FormatValueWithDetail, PutsThePercentageInParenthesesAfterTheRatio)
 {
     struct CASE
     {
-        int32_t used;
-        int32_t available;
+        int64_t used;
+        int64_t available;
         const char *text;
     };
     const CASE cases[] = {
@@ -81,6 +96,7 @@ TEST(FormatValueWithDetail, PutsThePercentageInParenthesesAfterTheRatio)
         {0, 1000, "0 / 1,000 ( 0 % )"},
         {7, 0, "7"},
         {0, 0, "0 / 0 ( -- )"},
+        {4294967294LL, 60, "4,294,967,294 / 60 ( 7158278823 % )"},
     };
     for (const CASE &c : cases)
     {

@@ -3,8 +3,12 @@
 // directory.
 #include "host/thr_drl.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,26 +176,38 @@ TEST(FioNames, PlainFileNamesHaveNoPathOrControlCharacters)
 
 TEST(FioPath, PartsAreJoinedIntoAFullPath)
 {
+    // A relative path is taken from the current directory.
+    const std::string here = std::filesystem::current_path().string();
+    ASSERT_EQ(here.front(), '/');
+    const std::string cwd = here == "/" ? "" : here;
     struct CASE
     {
         const char *label;
         FIO_PATH path;
-        const char *expected;
+        std::string expected;
     };
     const CASE cases[] = {
-        {"pin-out file", FIO_PATH().cd("out").base("top").extension(".pin"), "out/top.pin"},
+        {"pin-out file", FIO_PATH().cd("out").base("top").extension(".pin"), cwd + "/out/top.pin"},
         {"extension without its dot", FIO_PATH().cd("out").base("top").extension("pin"),
-         "out/top.pin"},
+         cwd + "/out/top.pin"},
         {"equations file from the output path",
          FIO_PATH("out/files").base("top.fit").extension(
              FIO_EXTENSION_TYPE_INFO::get_extension_string(131, "")),
-         "out/files/top.fit.eqn"},
-        {"cd goes below the path given", FIO_PATH("out").cd("sub").base("top"), "out/sub/top"},
-        {"cd twice", FIO_PATH().cd("a").cd("b").base("x"), "a/b/x"},
+         cwd + "/out/files/top.fit.eqn"},
+        {"cd goes below the path given", FIO_PATH("out").cd("sub").base("top"),
+         cwd + "/out/sub/top"},
+        {"cd twice", FIO_PATH().cd("a").cd("b").base("x"), cwd + "/a/b/x"},
         {"cd to an absolute directory", FIO_PATH("out").cd("/tmp/run").base("x"), "/tmp/run/x"},
-        {"a trailing separator", FIO_PATH("out/").cd("sub/").base("x"), "out/sub/x"},
-        {"no directory", FIO_PATH().base("top").extension(".rpt_dump"), "top.rpt_dump"},
-        {"a whole path untouched", FIO_PATH("out/top.pin"), "out/top.pin"},
+        {"a trailing separator", FIO_PATH("out/").cd("sub/").base("x"), cwd + "/out/sub/x"},
+        {"no directory", FIO_PATH().base("top").extension(".rpt_dump"), cwd + "/top.rpt_dump"},
+        {"a whole relative path", FIO_PATH("out/top.pin"), cwd + "/out/top.pin"},
+        {"a whole absolute path", FIO_PATH("/proj/out/top.pin"), "/proj/out/top.pin"},
+        {"the current directory", FIO_PATH(".").base("top").extension(".pin"), cwd + "/top.pin"},
+        {"dot parts and doubled separators go",
+         FIO_PATH("/proj//./out/.").base("top").extension(".pin"), "/proj/out/top.pin"},
+        {"dot-dot parts stay as written", FIO_PATH("/proj/a/../out").base("top"),
+         "/proj/a/../out/top"},
+        {"an empty path names nothing", FIO_PATH(), ""},
     };
     for (const CASE &c : cases)
     {
@@ -278,4 +294,136 @@ TEST_F(FioFileSystemTest, ALinkInsideDoesNotReachOutside)
     std::filesystem::create_directory_symlink(m_root / "elsewhere", m_root / "out" / "link");
     EXPECT_FALSE(FIO_FILE_SYSTEM::remove((m_root / "out" / "link" / "top.pin").string()));
     EXPECT_TRUE(FIO_FILE_SYSTEM::exists(outside));
+}
+
+// ---- output files put in place together ----------------------------------------------
+
+namespace
+{
+
+std::string file_text(const std::filesystem::path &path)
+{
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text;
+}
+
+// Every name in the directory with its text ("name/" for a directory).
+std::vector<std::string> listing(const std::filesystem::path &directory)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string() +
+                        (entry.is_directory() ? "/" : " = " + file_text(entry.path())));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class FioOutputTest : public FioFileSystemTest
+{
+protected:
+    void SetUp() override
+    {
+        FioFileSystemTest::SetUp();
+        fio_clear_output_records();
+        fio_set_deferred_commits(true);
+    }
+    void TearDown() override
+    {
+        fio_discard_deferred_outputs();
+        fio_set_deferred_commits(false);
+        fio_clear_output_records();
+        FioFileSystemTest::TearDown();
+    }
+    // A complete output with the text, committed (and so, deferred, staged).
+    std::string stage(const std::string &name, const std::string &text)
+    {
+        const std::string temporary = fio_create_output_temporary(out(name));
+        std::ofstream(temporary) << text;
+        EXPECT_TRUE(fio_commit_output(temporary));
+        return temporary;
+    }
+    std::string out(const std::string &name) const { return (m_root / "out" / name).string(); }
+};
+
+} // namespace
+
+TEST_F(FioOutputTest, DeferredOutputsGoInPlaceTogetherAndStaleTargetsGoLast)
+{
+    make_file("out/top.report");
+    make_file("out/stale.pin");
+    stage("top.pin", "pins\n");
+    stage("top.report", "report\n");
+    EXPECT_TRUE(fio_remove_output(out("stale.pin")));
+    // Nothing is in place before the commit.
+    EXPECT_EQ(file_text(out("top.report")), "x\n");
+    EXPECT_FALSE(FIO_FILE_SYSTEM::exists(out("top.pin")));
+    EXPECT_EQ(fio_check_deferred_outputs(), "");
+    EXPECT_EQ(fio_commit_deferred_outputs(), "");
+    EXPECT_EQ(listing(m_root / "out"),
+              (std::vector<std::string>{"sub/", "top.pin = pins\n", "top.report = report\n"}));
+    EXPECT_EQ(std::filesystem::status(out("top.pin")).permissions() &
+                  std::filesystem::perms::owner_read,
+              std::filesystem::perms::owner_read);
+}
+
+TEST_F(FioOutputTest, AFailedOrBlockedOutputStopsTheCommitAndRemovesEveryTemporaryFile)
+{
+    make_file("out/top.report");
+    const std::vector<std::string> before = listing(m_root / "out");
+    // A writer that could not write its file.
+    stage("top.report", "report\n");
+    const std::string failed = fio_create_output_temporary(out("top.pin"));
+    fio_discard_output(failed, "it could not be written completely");
+    std::string target;
+    EXPECT_EQ(fio_check_deferred_outputs(&target), "it could not be written completely");
+    EXPECT_EQ(target, out("top.pin"));
+    EXPECT_EQ(fio_commit_deferred_outputs(&target), "it could not be written completely");
+    EXPECT_EQ(listing(m_root / "out"), before);
+
+    // A directory in a complete output's place.
+    fio_clear_output_records();
+    std::filesystem::create_directory(out("top.pin"));
+    stage("top.report", "report\n");
+    stage("top.pin", "pins\n");
+    EXPECT_EQ(fio_commit_deferred_outputs(&target), std::strerror(EISDIR));
+    EXPECT_EQ(target, out("top.pin"));
+    EXPECT_EQ(listing(m_root / "out"),
+              (std::vector<std::string>{"sub/", "top.pin/", "top.report = x\n"}));
+}
+
+TEST_F(FioOutputTest, ARenameThatFailsGivesTheReplacedTargetsTheirEarlierFiles)
+{
+    make_file("out/top.report");
+    stage("top.report", "new report\n");
+    stage("new.txt", "new\n");
+    // The last output's temporary file is taken away after the check.
+    const std::string lost = stage("top.pin", "pins\n");
+    EXPECT_EQ(fio_check_deferred_outputs(), "");
+    std::filesystem::remove(lost);
+    std::string target;
+    EXPECT_EQ(fio_commit_deferred_outputs(&target), std::strerror(ENOENT));
+    EXPECT_EQ(target, out("top.pin"));
+    EXPECT_EQ(listing(m_root / "out"), (std::vector<std::string>{"sub/", "top.report = x\n"}));
+}
+
+TEST_F(FioOutputTest, ImmediateCommitsRenameAtOnceAndATemporaryNameIsNeverReused)
+{
+    fio_set_deferred_commits(false);
+    const std::string first = fio_create_output_temporary(out("top.pin"));
+    const std::string second = fio_create_output_temporary(out("top.pin"));
+    EXPECT_NE(first, second);
+    std::ofstream(first) << "first\n";
+    EXPECT_TRUE(fio_commit_output(first));
+    EXPECT_EQ(file_text(out("top.pin")), "first\n");
+    fio_discard_output(second);
+    EXPECT_FALSE(fio_commit_output(second)); // gone
+    EXPECT_EQ(listing(m_root / "out"), (std::vector<std::string>{"sub/", "top.pin = first\n"}));
+    // A target whose directory does not exist: recorded as failed.
+    std::string problem;
+    EXPECT_EQ(fio_create_output_temporary(out("gone/top.pin"), &problem), "");
+    EXPECT_EQ(problem, std::strerror(ENOENT));
+    ASSERT_FALSE(fio_get_output_records().empty());
+    EXPECT_EQ(fio_get_output_records().back().state, FIO_OUTPUT_FAILED);
+    EXPECT_EQ(fio_get_output_records().back().target, out("gone/top.pin"));
 }

@@ -1,6 +1,7 @@
 // Report manager: construction, the family check, the two run lists with
 // their timing, the dispatch table's gates and folders, filing, the
-// device-options replacement and the Fastloom cut.
+// device-options replacement, the Fastloom cut and the teardown whose die
+// data checks report only when no other error is in flight.
 #include "manager/rpt_manager.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ public:
         manager.nullify_table_panel_with_footer_explanation(panel, feature);
     }
     static void update_style(RPT_MANAGER &manager) { manager.update_logic_util_report_style(); }
+    static RPT_COLLECTOR *collector(RPT_MANAGER &manager) { return manager.m_collector.get(); }
     static int32_t style(const RPT_MANAGER &manager) { return manager.m_logic_util_report_style; }
     static bool new_style_family(const RPT_MANAGER &manager)
     {
@@ -660,4 +662,104 @@ TEST(RptManagerRuns, DesignWithoutDieInformationOrRoutingRunsToTheEnd)
         manager.do_fitter_reports(true);
     }
     EXPECT_TRUE(has_text("Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 105  ..."));
+}
+
+// ---- teardown --------------------------------------------------------------------
+
+namespace
+{
+constexpr int IOVCC_PANEL = 65;
+
+// A served design whose die keeps its placement data on unload, and whose
+// IOVCC panel stops at a pad in bank -1 ("bank_id != -1").
+void build_teardown_design(DESIGN_BUILDER &design)
+{
+    build_served_design(design);
+    design.die_info().set_unload_fails(DEV_DIE_INFO_TYPE_PLACE, true);
+    design.pad_info().set_int_data(1, 1);
+    DEV_PAD &pad = design.pad(100);
+    pad.set_int_data(8, 0);
+    pad.set_int_data(2, -1);
+}
+
+const char *const PLACE_UNLOAD_CHECK = "!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_PLACE )";
+} // namespace
+
+TEST(RptManagerTeardown, ThePanelsErrorReachesTheCallerThroughAUniquePtr)
+{
+    DESIGN_BUILDER design;
+    build_teardown_design(design);
+    const size_t errors_before = msg_get_internal_errors().size();
+    // The manager goes while the panel's error unwinds the stack: its
+    // collector's failing unload check must neither replace the error nor
+    // end the process.
+    EXPECT_EQ(internal_error_text(
+                  [&]
+                  {
+                      std::unique_ptr<RPT_MANAGER> manager =
+                          std::make_unique<RPT_MANAGER>(&design.facade());
+                      RptManagerTestAccess::collector(*manager)->load_die_place_and_route_data();
+                      manager->collect_report_panel(
+                          static_cast<RPT_COLLECTOR_PANEL_ENUM>(IOVCC_PANEL), true);
+                  }),
+              "bank_id != -1");
+    // The unload was done, and its check reported nothing besides.
+    EXPECT_EQ(design.die_info().get_unload_count(DEV_DIE_INFO_TYPE_PLACE), 1);
+    ASSERT_EQ(msg_get_internal_errors().size(), errors_before + 1);
+    EXPECT_EQ(msg_get_internal_errors().back().get_condition(), "bank_id != -1");
+}
+
+TEST(RptManagerTeardown, WithNothingInFlightTheUnloadCheckIsReported)
+{
+    struct CASE
+    {
+        const char *name;
+        std::function<void(DESIGN_BUILDER &)> run;
+    };
+    const CASE cases[] = {
+        // A manager held in a unique_ptr is finished first: the unique_ptr
+        // could not pass the error on. Its destructor then reports nothing.
+        {"finish() through a unique_ptr",
+         [](DESIGN_BUILDER &design)
+         {
+             std::unique_ptr<RPT_MANAGER> manager = std::make_unique<RPT_MANAGER>(&design.facade());
+             RptManagerTestAccess::collector(*manager)->load_die_place_and_route_data();
+             try
+             {
+                 manager->finish();
+             }
+             catch (...)
+             {
+                 manager.reset();
+                 throw;
+             }
+         }},
+        {"destructor of a manager on the stack",
+         [](DESIGN_BUILDER &design)
+         {
+             RPT_MANAGER manager(&design.facade());
+             RptManagerTestAccess::collector(manager)->load_die_place_and_route_data();
+         }},
+    };
+    for (const CASE &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DESIGN_BUILDER design;
+        build_teardown_design(design);
+        EXPECT_EQ(internal_error_text([&] { c.run(design); }), PLACE_UNLOAD_CHECK);
+    }
+}
+
+TEST(RptManagerTeardown, NoPanelAfterFinish)
+{
+    DESIGN_BUILDER design;
+    build_served_design(design);
+    RPT_MANAGER manager(&design.facade());
+    manager.finish();
+    EXPECT_EQ(internal_error_text(
+                  [&] {
+                      manager.collect_report_panel(
+                          static_cast<RPT_COLLECTOR_PANEL_ENUM>(IOVCC_PANEL), true);
+                  }),
+              "m_collector != NULL");
 }

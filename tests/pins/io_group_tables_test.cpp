@@ -1,8 +1,9 @@
 // The IOVCC and IOGND summaries and the IOVCC group, IOGND group and
 // dedicated inputs tables, whole, on one small device: group counts, pads,
 // voltages and currents, the pins each table leaves out, the sort, the
-// migration column, the voltage column by internal family, the designs that
-// give no panel or a header alone, and the internal errors.
+// migration column, the voltage column by internal family and bank, group
+// currents beyond 32 bits, the designs that give no panel or a header alone,
+// and the internal errors.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -243,19 +244,60 @@ std::vector<std::string> mismatch_messages()
 
 // ---- the IOVCC and IOGND summaries ------------------------------------------------------
 
-TEST_F(IoGroupTablesTest, IovccSummaryShowsTheGroupsOwnVoltageOutsideFamily37)
+TEST_F(IoGroupTablesTest, IovccSummaryOutsideFamily37LeavesTheBankVoltagesEmpty)
 {
     pins();
-    // Group 0: out_a (3.3 V, 12 mA) and input in_a; group 1: bidir_b
-    // (1.8 V, 8 mA); group 2: out_c on a pad without descriptor (device
-    // default 2.5 V, 0 mA); group 3 only the input in_e; group 4 no pin.
+    // Group 4 gets a second pad, in bank 7.
+    DEV_PAD &bank_7_pad = m_design.pad(109);
+    bank_7_pad.set_int_data(8, 4);
+    bank_7_pad.set_int_data(2, 7);
+    // Only internal family 37 records bank voltages: the cell of a group in
+    // bank 0 or 1 is empty whatever its output pins' voltage (out_a 3.3 V in
+    // A, bidir_b 1.8 V in B), any other bank (E) or none (C) is "Invalid".
+    // Group 0: out_a (12 mA) and input in_a; group 1: bidir_b (8 mA);
+    // group 2: out_c on a pad without descriptor (0 mA); group 3 only the
+    // input in_e; group 4 no pin.
     EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iovcc_table),
               title(RDB_IOVCC_TABLE_NAME) + IOVCC_HEADER +
-                  row_line({" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}) +
-                  row_line({" B", "1 / 1 ( 100 % )", "1.8V", " 8 mA / 50 mA ( 16 % )"}) +
-                  row_line({" C", "1 / 2 ( 50 % )", "2.5V", " 0 mA "}) +
+                  row_line({" A", "2 / 2 ( 100 % )", "", " 12 mA / 100 mA ( 12 % )"}) +
+                  row_line({" B", "1 / 1 ( 100 % )", "", " 8 mA / 50 mA ( 16 % )"}) +
+                  row_line({" C", "1 / 2 ( 50 % )", "Invalid", " 0 mA "}) +
                   row_line({" D", "1 / 1 ( 100 % )", "", " 0 mA "}) +
-                  row_line({" E", "0 / 1 ( 0 % )", "Invalid", " 0 mA "}));
+                  row_line({" E", "0 / 2 ( 0 % )", "Invalid", " 0 mA "}));
+    // The pins' own voltages are in the per-pin table.
+    EXPECT_EQ(row_texts(*collect(&RPT_COLLECTOR::collect_iovcc_group_table), 1)[4], "3.3V");
+}
+
+TEST_F(IoGroupTablesTest, GroupCurrentsAreSummedBeyond32Bits)
+{
+    // Two output pins in IOVCC group 4 and IOGND group 1, each drawing
+    // 2147483647 mA from VCC; from GND one draws 2147483647 mA, the other 1 mA.
+    const int vcc[] = {2147483647, 2147483647};
+    const int gnd[] = {2147483647, 1};
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        DEV_PAD &pad = m_design.pad(120 + i);
+        pad.set_int_data(8, 4);
+        pad.set_int_data(9, 1);
+        pad.set_int_data(10, 60);
+        pad.set_int_data(11, 1000);
+        DEV_IO_STANDARD_DESC &desc = pad.edit_io_standard_desc(LVTTL);
+        desc.set_int_data(0, V3_3);
+        desc.set_real_currents(1, vcc[i], gnd[i]);
+        pin({20 + i, i == 0 ? "big_0" : "big_1", LVTTL, OUTPUT, 120 + i});
+    }
+    EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iovcc_table),
+              title(RDB_IOVCC_TABLE_NAME) + IOVCC_HEADER +
+                  row_line({" A", "0 / 2 ( 0 % )", "", " 0 mA / 100 mA ( 0 % )"}) +
+                  row_line({" B", "0 / 1 ( 0 % )", "", " 0 mA / 50 mA ( 0 % )"}) +
+                  row_line({" C", "0 / 2 ( 0 % )", "Invalid", " 0 mA "}) +
+                  row_line({" D", "0 / 1 ( 0 % )", "", " 0 mA "}) +
+                  row_line({" E", "2 / 3 ( 67 % )", "Invalid",
+                            " 4294967294 mA / 60 mA ( 7158278823 % )"}));
+    EXPECT_EQ(collect_text(&RPT_COLLECTOR::collect_iognd_table),
+              title(RDB_IOGND_TABLE_NAME) + IOGND_HEADER +
+                  row_line({" A", "0 / 2 ( 0 % )", " 0 mA / 200 mA ( 0 % )"}) +
+                  row_line({" B", "2 / 5 ( 40 % )", " 2147483648 mA / 1000 mA ( 214748365 % )"}));
 }
 
 TEST_F(IoGroupTablesTest, IovccSummaryOfFamily37ShowsTheBankVoltages)
@@ -337,7 +379,7 @@ TEST_F(IoGroupTablesTest, GroupListsStartAfreshOnEveryRun)
     // Each group holds this run's pins and pads only: one pad more in the last groups.
     EXPECT_EQ(
         row_texts(*collect(&RPT_COLLECTOR::collect_iovcc_table), 1),
-        (std::vector<std::string>{" A", "2 / 2 ( 100 % )", "3.3V", " 12 mA / 100 mA ( 12 % )"}));
+        (std::vector<std::string>{" A", "2 / 2 ( 100 % )", "", " 12 mA / 100 mA ( 12 % )"}));
     EXPECT_EQ(row_texts(*collect(&RPT_COLLECTOR::collect_iovcc_table), 5)[1], "0 / 2 ( 0 % )");
     EXPECT_EQ(row_texts(*collect(&RPT_COLLECTOR::collect_iognd_table), 2),
               (std::vector<std::string>{" B", "3 / 4 ( 75 % )", " 5 mA / 1000 mA( < 1 % )"}));

@@ -338,6 +338,41 @@ TEST_F(PinoutRowsTest, NamePrefixesAreShownOnlyInTheTable)
     }
 }
 
+TEST_F(PinoutRowsTest, NamesWithControlCharactersStayOnTheirLineAndWhole)
+{
+    struct NAME
+    {
+        const char *package_pin;
+        std::string name;
+        const char *shown; // in the file
+    };
+    const NAME names[] = {
+        {"D1", "data\nin", "data\\x0Ain"},
+        {"D2", "tab\tbed", "tab\\x09bed"},
+        {"D3", std::string("nul\0tail", 8), "nul\\x00tail"},
+    };
+    std::vector<uint32_t> pins;
+    uint32_t atom_id = 1;
+    for (const NAME &n : names)
+    {
+        const uint32_t pad_id = user_pad().get_id();
+        pins.push_back(pin(n.package_pin, {pad_id}, {0}));
+        pin_atom(atom_id++, n.name, pad_id);
+    }
+    WRITER writer = make_writer();
+    std::string expected;
+    for (size_t i = 0; i < pins.size(); ++i)
+    {
+        writer->write_io_pin_row(pins[i], true);
+        expected += plain_line(names[i].shown, names[i].package_pin, "input", "3.3-V LVTTL", "",
+                               "", "N") +
+                    "\n";
+        // The table keeps the name as it is; the report text shows it readable.
+        EXPECT_EQ(row_texts(*writer.table, static_cast<int>(i))[3], names[i].name);
+    }
+    EXPECT_EQ(file_text(writer), expected);
+}
+
 TEST_F(PinoutRowsTest, ReservedPinSuffixes)
 {
     struct CASE

@@ -725,7 +725,28 @@ TEST_F(PinoutFileOnDiskTest, APathIsTheOutputDirectoryTheRevisionAndThePinExtens
     EXPECT_EQ(RPT_PINOUT_FILE::get_pinout_file_path(&m_design.facade()), pin_file().string());
     WRITER writer = make_writer();
     EXPECT_EQ(writer->m_file_path, pin_file().string());
-    EXPECT_EQ(writer->m_temp_path, pin_file().string() + ".tmp");
+    // The temporary file has a name of its own beside the file.
+    EXPECT_EQ(fs::path(writer->m_temp_path).parent_path(), m_out);
+    EXPECT_NE(writer->m_temp_path, pin_file().string());
+    EXPECT_TRUE(fs::is_regular_file(writer->m_temp_path));
+}
+
+TEST_F(PinoutFileOnDiskTest, TwoWritersAndTheUsersOwnFilesNeverShareATemporaryFile)
+{
+    // A file of the user's with the name of a fixed temporary file stays.
+    write(m_out / "chiptop.pin.tmp", "the user's own\n");
+    WRITER first = make_writer();
+    WRITER second = make_writer();
+    EXPECT_NE(first->m_temp_path, second->m_temp_path);
+    first->m_stream << "first\n";
+    second->m_stream << "second\n";
+    // The second writer stops before its end; the first one completes.
+    first->m_write_complete = true;
+    EXPECT_TRUE(first->finish_file());
+    second.file.reset();
+    first.file.reset();
+    EXPECT_EQ(tree(), (std::vector<std::string>{"out/", "out/chiptop.pin = first\n",
+                                                "out/chiptop.pin.tmp = the user's own\n"}));
 }
 
 TEST_F(PinoutFileOnDiskTest, ACompletedWriteReplacesTheFileWhenFinished)
@@ -737,8 +758,9 @@ TEST_F(PinoutFileOnDiskTest, ACompletedWriteReplacesTheFileWhenFinished)
     writer->m_stream << "new content\n";
     writer->m_stream.flush();
     EXPECT_EQ(read(pin_file()), "old content\n");
-    EXPECT_EQ(tree(), (std::vector<std::string>{"out/", "out/chiptop.pin = old content\n",
-                                                "out/chiptop.pin.tmp = new content\n"}));
+    const std::string temporary = fs::path(writer->m_temp_path).filename().string();
+    EXPECT_EQ(tree(), (std::vector<std::string>{"out/", "out/" + temporary + " = new content\n",
+                                                "out/chiptop.pin = old content\n"}));
     writer->m_write_complete = true;
     EXPECT_TRUE(writer->finish_file());
     EXPECT_TRUE(writer->m_file_finished);
@@ -812,11 +834,12 @@ TEST_F(PinoutFileOnDiskTest, DisabledOutputReportsAFileItCannotRemove)
 TEST_F(PinoutFileOnDiskTest, AFailedOpenIsReportedAndTouchesNoFile)
 {
     write(pin_file(), "old\n");
-    // A directory in the temporary file's place cannot be opened as a file.
-    fs::create_directories(m_out / "chiptop.pin.tmp");
+    // No temporary file can be made in an output directory that is gone.
+    m_design.output_directory((m_out / "gone").string());
     WRITER writer = make_writer();
     EXPECT_EQ(msg_get_debug_texts(),
-              (std::vector<std::string>{"***** Can't open pinout file " + pin_file().string() +
+              (std::vector<std::string>{"***** Can't open pinout file " +
+                                            (m_out / "gone" / "chiptop.pin").string() +
                                             " for writing. *****",
                                         "***** File might already exist & be write-protected..."}));
     EXPECT_EQ(writer->m_file_problem, "it could not be opened for writing");
@@ -826,8 +849,7 @@ TEST_F(PinoutFileOnDiskTest, AFailedOpenIsReportedAndTouchesNoFile)
     writer->m_write_complete = true;
     EXPECT_FALSE(writer->finish_file());
     writer.file.reset();
-    EXPECT_EQ(tree(), (std::vector<std::string>{"out/", "out/chiptop.pin = old\n",
-                                                "out/chiptop.pin.tmp/"}));
+    EXPECT_EQ(tree(), (std::vector<std::string>{"out/", "out/chiptop.pin = old\n"}));
 }
 
 TEST_F(PinoutFileOnDiskTest, AFileThatCannotBePutInPlaceIsReported)

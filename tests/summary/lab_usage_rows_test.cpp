@@ -93,7 +93,7 @@ TEST_F(LabUsageRowsTest, TheTotalLabLabelHasThePartialNoteOnEveryFamilyButMaskel
         use_family(test.family);
         std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
         std::string label;
-        int used = -1;
+        int64_t used = -1;
         collector->build_total_lab_line(nullptr, label, used);
         EXPECT_EQ(label, test.expected);
         EXPECT_EQ(used, 0);
@@ -110,11 +110,33 @@ TEST_F(LabUsageRowsTest, WithAnAleCountTheUsedLabsAreItsLogicAndMemoryLabs)
     std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
     CUT_RPT_ALE_COUNT ale_count;
     std::string label;
-    int used = -1;
+    int64_t used = -1;
     collector->build_total_lab_line(&ale_count, label, used);
     EXPECT_EQ(used, 9);
     EXPECT_EQ(collector->m_lab_vector, nullptr);
     EXPECT_FALSE(collector->m_lab_vector_built);
+}
+
+TEST_F(LabUsageRowsTest, TheUsedLabsAreSummedBeyond32Bits)
+{
+    use_family(FAMILY);
+    m_design.model().utility_counts["logic_lab_count"] = 2147483647;
+    m_design.model().utility_counts["memory_lab_count"] = 2147483647;
+    std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
+    CUT_RPT_ALE_COUNT ale_count;
+    std::string label;
+    int64_t used = -1;
+    collector->build_total_lab_line(&ale_count, label, used);
+    EXPECT_EQ(used, 4294967294);
+    RPT_USAGE_RECORD record;
+    collector->fill_usage(record, label, used, DEV_ELEMENT_LAB, true);
+    collector->add_lab_split_rows(&m_table, ale_count, record, true);
+    m_table.add_row(RPT_COLLECTOR::make_usage_row(record));
+    const std::string prefix = text(RDB_TAB) + RDB_INDENT;
+    EXPECT_EQ(rows_text(), "Rows\n" + prefix + RDB_LOGIC + " LABs | 2,147,483,647\n" + prefix +
+                               RDB_MEMORY + " LABs " + RDB_LU_LABS_MEM_NOTE +
+                               " | 2,147,483,647\n" + label +
+                               " | 4,294,967,294 / 10 ( 42949672940 % )\n");
 }
 
 TEST_F(LabUsageRowsTest, WithoutAnAleCountTheLabVectorIsBuiltOnceAndCounted)
@@ -123,7 +145,7 @@ TEST_F(LabUsageRowsTest, WithoutAnAleCountTheLabVectorIsBuiltOnceAndCounted)
     placed_labs();
     std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
     std::string label;
-    int used = -1;
+    int64_t used = -1;
     collector->build_total_lab_line(nullptr, label, used);
     EXPECT_EQ(used, 3);
     EXPECT_TRUE(collector->m_lab_vector_built);
@@ -157,6 +179,9 @@ TEST_F(LabUsageRowsTest, LogicLabsGiveBackTheExcessOnlyWhenExactAndLargerThanIt)
         {"logic not above the excess", 2, 5, 5, false, "2", "5"},
         {"no excess", 3, 1, 10, false, "3", "1"},
         {"thousands", 1200, 1500, 5000, false, "1,200", "1,500"},
+        // The sum of the two passes 32 bits: 2,147,483,648 - 10 to give back.
+        {"beyond 32 bits", 2147483647, 1, 10, false, "9", "1"},
+        {"beyond 32 bits, estimated", 2147483647, 1, 10, true, "2,147,483,647", "1"},
     };
     use_family(FAMILY);
     for (const CASE &test : cases)
@@ -197,6 +222,26 @@ TEST_F(LabUsageRowsTest, HpsRowsShowEachUsedOrAvailableBlockKindCappedAtItsPrima
     EXPECT_EQ(rows_text(), "Rows\n" + text(RDB_TOTAL_HPS) + " | \n" + "    -- " +
                                RDB_HPS_BOOT_FROM_FPGA + " | 1 / 2 ( 50 % )\n" + "    -- " +
                                RDB_HPS_PERIPHERAL_CAN + " | 1 / 1 ( 100 % )\n" + " | \n");
+}
+
+TEST_F(LabUsageRowsTest, HpsCountsAreSummedBeyond32Bits)
+{
+    use_family(FAMILY);
+    m_design.element(1748, 2147483647); // boot from FPGA
+    m_design.element(1761, 2147483647); // CAN, with its further element 1205
+    for (const char *element : {"1748", "1761", "1205"})
+        m_design.model().utility_counts[std::string("atom_counter.") + element] = 2147483647;
+    std::unique_ptr<RPT_COLLECTOR> collector = make_collector();
+    CUT_ATOM_COUNTER counter;
+    counter.count_used_resources(&m_design.netlist());
+
+    collector->add_hps_usage_rows(&m_table, counter);
+    // CAN's 4,294,967,294 uses are capped at its 2,147,483,647 blocks.
+    EXPECT_EQ(rows_text(), "Rows\n" + text(RDB_TOTAL_HPS) + " | \n" + "    -- " +
+                               RDB_HPS_BOOT_FROM_FPGA +
+                               " | 2,147,483,647 / 2,147,483,647 ( 100 % )\n" + "    -- " +
+                               RDB_HPS_PERIPHERAL_CAN +
+                               " | 2,147,483,647 / 2,147,483,647 ( 100 % )\n" + " | \n");
 }
 
 TEST_F(LabUsageRowsTest, NoHpsRowsWithoutAnAvailableHpsBlock)

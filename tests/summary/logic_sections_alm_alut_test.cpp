@@ -220,6 +220,35 @@ TEST_F(AlmSectionTest, BuildsEveryRowOfAFittedDesign)
               std::vector<std::string>{CUT_RPT_WHITESPACE::logic_utilization_stats_call(false)});
 }
 
+// A device of 65,536 LABs of 65,536 ALEs holds 2^32 ALMs, 2^33 register
+// places; with 2,147,483,647 logic LABs and one memory LAB in an estimate,
+// every count, product and sum shows whole.
+TEST_F(AlmSectionTest, CountsBeyond32BitsShowWhole)
+{
+    use_device(65536, 65536, 2);
+    counts({{"logic_lab_count", 2147483647},
+            {"memory_lab_count", 1},
+            {"clustering_stored_block_locations", 1}});
+    auto collector = make_collector();
+    auto table = make_table();
+    collector->add_alm_logic_utilization_rows(table.get(), false);
+
+    const std::string labs = "LABs";
+    const std::string alms = "4,294,967,296";
+    ROWS rows = expected_rows();
+    rows[0] = {RDB_LOGIC_UTILIZATION_ALM, "45 / " + alms, "< 1 %"};
+    rows[2] = {T + RDB_LU_ALM_FINAL + RDB_LU_ALM_EQN, "40 / " + alms, "< 1 %"};
+    rows[7] = {T + RDB_LU_ALM_RECOVERABLE, "6 / " + alms, "< 1 %"};
+    rows[8] = {T + RDB_LU_ALM_UNAVAILABLE + RDB_LU_ALM_EQN, "8 / " + alms, "< 1 %"};
+    rows[16] = {std::string(RDB_TOTAL) + " " + labs + RDB_LU_PARTIAL_OR_COMPLETE,
+                "2,147,483,648 / 65,536", "3276800 %"};
+    rows[17] = {TI + RDB_LOGIC + " " + labs, "2,147,483,647"};
+    // Each register type has half of the 8,589,934,592 register places.
+    rows[33] = {TTI + RDB_LU_FF_BY_TYPE_PRIM, "50 / " + alms, "< 1 %"};
+    rows[34] = {TTI + RDB_LU_FF_BY_TYPE_SEC, "20 / " + alms, "< 1 %"};
+    EXPECT_EQ(table_text(*table), rows_text(rows));
+}
+
 TEST_F(AlmSectionTest, ShowsWhatTheFastloomStateManagerGivesBack)
 {
     count("fastloom_loaded.final_alms", 33);
@@ -707,6 +736,58 @@ TEST_F(AlutSectionTest, BuildsEveryRowOfACvDesignInTriples)
             {m_lab_label, "5 / 10 ( 50 % )"},
             {SUB + RDB_LOGIC + " LABs", "4 / 5 ( 80 % )"},
             {SUB + RDB_MEMORY + " LABs", "1 / 5 ( 20 % )"},
+            EMPTY,
+        });
+    auto table = run();
+    EXPECT_EQ(table_text(*table), rows_text(rows, footer()));
+}
+
+// A CV device of 65,536 LABs of 32,768 ALEs: 2^31 ALEs, 2^32 ALUTs and
+// 2^33 LAB register places; 2,147,483,647 logic LABs and one memory LAB.
+TEST_F(AlutSectionTest, CountsBeyond32BitsShowWhole)
+{
+    use_family(9, 9);
+    use_device(65536, 32768, 2);
+    count("logic_lab_count", 2147483647);
+    const std::string aluts = "4,294,967,296";
+    ROWS rows = {
+        {RDB_LOGIC_CELLS_USED, "80 / " + aluts + " ( < 1 % )"},
+        {SUB + RDB_TOTAL_COMB_ALUTS, "70 / " + aluts + " ( < 1 % )"},
+        {SUB + RDB_TOTAL_MLAB_ALUTS, "10 / 2,147,483,648 ( < 1 % )"},
+        {RDB_TOTAL_LAB_REGISTERS, "90 / 8,589,934,592 ( < 1 % )"},
+    };
+    ROWS luts = lut_rows();
+    luts[luts.size() - 2] = {RDB_LOGIC_UTILIZATION, "85 / " + aluts + " ( < 1 % )"};
+    append(rows, luts);
+    append(
+        rows,
+        {
+            {SUB + "Combinational ALUT/register/register triples used in final Placement", "60"},
+            {SUB + "Estimated triples recoverable by pairing ALUTs and registers as design grows",
+             "5"},
+            {SUB + "Estimated Combinational ALUT/register/register triples unavailable", "12"},
+            {SUB_SUB + "Unavailable due to Memory LAB use", "1"},
+            {SUB_SUB + "Unavailable due to unpartnered 7 LUTs", "2"},
+            {SUB_SUB + "Unavailable due to unpartnered 6 LUTs", "3"},
+            {SUB_SUB + "Unavailable due to unpartnered 5 LUTs", "0"},
+            {SUB_SUB + "Unavailable due to LAB-wide signal conflicts", "4"},
+            {SUB_SUB + "Unavailable due to LAB input limits", "1"},
+            {SUB_SUB + "Unavailable due to Virtual IOs", "2"},
+            EMPTY,
+            {m_registers_label, "150"},
+            {SUB + RDB_TOTAL_LAB_REGISTERS, "90 / 400 ( 23 % )"},
+            {SUB + RDB_TOTAL_IO_REGISTERS, "20"},
+            EMPTY,
+            {"Memory LAB cells by mode", ""},
+            {SUB + "64-address deep", "3"},
+            {SUB + "32-address deep", "2"},
+            {SUB + "16-address deep", "4"},
+            EMPTY,
+            {RDB_TOTAL_ALES, "70 / 2,147,483,648 ( < 1 % )"},
+            EMPTY,
+            {m_lab_label, "2,147,483,648 / 65,536 ( 3276800 % )"},
+            {SUB + RDB_LOGIC + " LABs", "2,147,483,647 / 2,147,483,648 ( 100 % )"},
+            {SUB + RDB_MEMORY + " LABs", "1 / 2,147,483,648 ( < 1 % )"},
             EMPTY,
         });
     auto table = run();

@@ -176,6 +176,33 @@ TEST_F(LogicElementRowsTest, ZephorRegistersUseTheLECapacityAndTheAtomStatistics
                   "LAB DFFs: 200", "I/O DFFs: 45"}));
 }
 
+// 50 LABs of 2,147,483,647 LEs, three LUT counts of 2,147,483,647 and a
+// register count of 2^32: products and sums beyond 32 bits show whole.
+TEST_F(LogicElementRowsTest, CountsBeyond32BitsShowWhole)
+{
+    make_design(ZEPHOR);
+    m_design.basic_info().set_int_data(DEV_BASIC_INFO_INT_ALES_PER_LAB, 2147483647);
+    for (const char *name :
+         {"atom_stats.nlut_count.2", "atom_stats.nlut_count.1", "atom_stats.nlut_count.0"})
+        count(name, 2147483647);
+    make_collector();
+    m_collector->add_logic_element_rows(m_table.get(), 4294967296, true);
+
+    ROWS rows = logic_element_rows();
+    rows[0] = {RDB_TOTAL_LCELLS, "410 / 107,374,182,350 ( < 1 % )"};
+    rows[8] = {SUB + RDB_TOTAL_LTE_2LUTS, "6442450941"};
+    // 107,374,182,350 LAB registers and 5 x 20 I/O registers.
+    rows.push_back({register_label(), "4,294,967,296 / 107,374,182,450 ( 4 % )"});
+    rows.push_back({SUB + RDB_TOTAL_LAB_REGISTERS, "200 / 107,374,182,350 ( < 1 % )"});
+    rows.push_back({SUB + RDB_TOTAL_IO_REGISTERS, "45 / 100 ( 45 % )"});
+    rows.push_back({"", ""});
+    EXPECT_EQ(table_text(*m_table), expected_table(rows, footer()));
+    EXPECT_EQ(msg_get_debug_texts(),
+              (std::vector<std::string>{
+                  "register_count = 4294967296; le_count.dff_count = 250; get_ddio_regs = 4",
+                  "LAB DFFs: 200", "I/O DFFs: 45"}));
+}
+
 TEST_F(LogicElementRowsTest, TessaryIIIORegistersNeverGoBelowZero)
 {
     make_design(TESSARYII);
@@ -456,6 +483,26 @@ TEST_F(BrennicLogicRowsTest, RamRowsOnlyWithElement601)
         m_collector->add_brennic_logic_rows(m_table.get(), m_collector->m_atom_netlist);
         EXPECT_EQ(table_text(*m_table), expected_table(brennic_rows(with_bnram)));
     }
+}
+
+// Used BNLEs (counts 4 and 5) and the macro total (counts 6 to 9 and 17)
+// are sums beyond 32 bits.
+TEST_F(BrennicLogicRowsTest, CountsBeyond32BitsShowWhole)
+{
+    make_design();
+    count(CUT_RPT_BNLE_COUNT::count_name(4), 2147483647);
+    count(CUT_RPT_BNLE_COUNT::count_name(5), 1);
+    count(CUT_RPT_BNLE_COUNT::count_name(6), 2147483647);
+    make_collector();
+    m_collector->add_brennic_logic_rows(m_table.get(), m_collector->m_atom_netlist);
+
+    ROWS rows = brennic_rows(false);
+    rows[0] = {RDB_TOTAL_BNLES, "2,147,483,648 / 1,000 ( 214748365 % )"};
+    // 2,147,483,647 + 17 + 18 + 19 + 27.
+    rows[1] = {RDB_TOTAL_BNLE_MACROS, "2147483728"};
+    rows[4] = {SUB + RDB_BNLE_MACROS, "2147483647"};
+    rows[rows.size() - 2] = {RDB_RESERVED_BNLES, "1"};
+    EXPECT_EQ(table_text(*m_table), expected_table(rows));
 }
 
 TEST_F(BrennicLogicRowsTest, NothingUsedOrAvailableDropsOnlyTheFirstRow)
