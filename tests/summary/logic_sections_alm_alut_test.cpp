@@ -628,6 +628,36 @@ class AlutSectionTest : public LogicSectionTest
         };
     }
 
+    // The triples, the register and the memory LAB rows of a CV design in
+    // triples (150 registers, 90 of 400 LAB register places).
+    ROWS triples_to_memory_lab_rows() const
+    {
+        return {
+            {SUB + "Combinational ALUT/register/register triples used in final Placement", "60"},
+            {SUB + "Estimated triples recoverable by pairing ALUTs and registers as design grows",
+             "5"},
+            {SUB + "Estimated Combinational ALUT/register/register triples unavailable", "12"},
+            {SUB_SUB + "Unavailable due to Memory LAB use", "1"},
+            {SUB_SUB + "Unavailable due to unpartnered 7 LUTs", "2"},
+            {SUB_SUB + "Unavailable due to unpartnered 6 LUTs", "3"},
+            {SUB_SUB + "Unavailable due to unpartnered 5 LUTs", "0"},
+            {SUB_SUB + "Unavailable due to LAB-wide signal conflicts", "4"},
+            {SUB_SUB + "Unavailable due to LAB input limits", "1"},
+            {SUB_SUB + "Unavailable due to Virtual IOs", "2"},
+            EMPTY,
+            {m_registers_label, "150"},
+            {SUB + RDB_TOTAL_LAB_REGISTERS, "90 / 400 ( 23 % )"},
+            // No pin register layout is known for this family: nothing is available.
+            {SUB + RDB_TOTAL_IO_REGISTERS, "20"},
+            EMPTY,
+            {"Memory LAB cells by mode", ""},
+            {SUB + "64-address deep", "3"},
+            {SUB + "32-address deep", "2"},
+            {SUB + "16-address deep", "4"},
+            EMPTY,
+        };
+    }
+
     static void append(ROWS &rows, const ROWS &more)
     {
         rows.insert(rows.end(), more.begin(), more.end());
@@ -706,31 +736,10 @@ TEST_F(AlutSectionTest, BuildsEveryRowOfACvDesignInTriples)
         {RDB_TOTAL_LAB_REGISTERS, "90 / 400 ( 23 % )"},
     };
     append(rows, lut_rows());
+    append(rows, triples_to_memory_lab_rows());
     append(
         rows,
         {
-            {SUB + "Combinational ALUT/register/register triples used in final Placement", "60"},
-            {SUB + "Estimated triples recoverable by pairing ALUTs and registers as design grows",
-             "5"},
-            {SUB + "Estimated Combinational ALUT/register/register triples unavailable", "12"},
-            {SUB_SUB + "Unavailable due to Memory LAB use", "1"},
-            {SUB_SUB + "Unavailable due to unpartnered 7 LUTs", "2"},
-            {SUB_SUB + "Unavailable due to unpartnered 6 LUTs", "3"},
-            {SUB_SUB + "Unavailable due to unpartnered 5 LUTs", "0"},
-            {SUB_SUB + "Unavailable due to LAB-wide signal conflicts", "4"},
-            {SUB_SUB + "Unavailable due to LAB input limits", "1"},
-            {SUB_SUB + "Unavailable due to Virtual IOs", "2"},
-            EMPTY,
-            {m_registers_label, "150"},
-            {SUB + RDB_TOTAL_LAB_REGISTERS, "90 / 400 ( 23 % )"},
-            // No pin register layout is known for this family: nothing is available.
-            {SUB + RDB_TOTAL_IO_REGISTERS, "20"},
-            EMPTY,
-            {"Memory LAB cells by mode", ""},
-            {SUB + "64-address deep", "3"},
-            {SUB + "32-address deep", "2"},
-            {SUB + "16-address deep", "4"},
-            EMPTY,
             {RDB_TOTAL_ALES, "70 / 100 ( 70 % )"},
             EMPTY,
             {m_lab_label, "5 / 10 ( 50 % )"},
@@ -759,30 +768,10 @@ TEST_F(AlutSectionTest, CountsBeyond32BitsShowWhole)
     ROWS luts = lut_rows();
     luts[luts.size() - 2] = {RDB_LOGIC_UTILIZATION, "85 / " + aluts + " ( < 1 % )"};
     append(rows, luts);
+    append(rows, triples_to_memory_lab_rows());
     append(
         rows,
         {
-            {SUB + "Combinational ALUT/register/register triples used in final Placement", "60"},
-            {SUB + "Estimated triples recoverable by pairing ALUTs and registers as design grows",
-             "5"},
-            {SUB + "Estimated Combinational ALUT/register/register triples unavailable", "12"},
-            {SUB_SUB + "Unavailable due to Memory LAB use", "1"},
-            {SUB_SUB + "Unavailable due to unpartnered 7 LUTs", "2"},
-            {SUB_SUB + "Unavailable due to unpartnered 6 LUTs", "3"},
-            {SUB_SUB + "Unavailable due to unpartnered 5 LUTs", "0"},
-            {SUB_SUB + "Unavailable due to LAB-wide signal conflicts", "4"},
-            {SUB_SUB + "Unavailable due to LAB input limits", "1"},
-            {SUB_SUB + "Unavailable due to Virtual IOs", "2"},
-            EMPTY,
-            {m_registers_label, "150"},
-            {SUB + RDB_TOTAL_LAB_REGISTERS, "90 / 400 ( 23 % )"},
-            {SUB + RDB_TOTAL_IO_REGISTERS, "20"},
-            EMPTY,
-            {"Memory LAB cells by mode", ""},
-            {SUB + "64-address deep", "3"},
-            {SUB + "32-address deep", "2"},
-            {SUB + "16-address deep", "4"},
-            EMPTY,
             {RDB_TOTAL_ALES, "70 / 2,147,483,648 ( < 1 % )"},
             EMPTY,
             {m_lab_label, "2,147,483,648 / 65,536 ( 3276800 % )"},
