@@ -412,11 +412,11 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
     {
         // Boolean 0: a user I/O pad, 9: a clock pad; integers 1 and 2: the
-        // index within the site and the bank.
+        // index within the site and the bank (0 to the bank count - 1).
         POINT point = pad_point(layout, pad);
         out << "{\"global_id\":" << PAD_GID_BASE + pad << ",\"bools\":{\"0\":true"
             << (is_clock_pad(layout, pad) ? ",\"9\":true" : "") << "},\"ints\":{\"1\":" << point.z
-            << ",\"2\":" << 1 + pad / PINS_PER_BANK << "},\"strings\":{\"0\":\"IOPAD_X" << point.x
+            << ",\"2\":" << pad / PINS_PER_BANK << "},\"strings\":{\"0\":\"IOPAD_X" << point.x
             << "_Y" << point.y << "_N" << point.z << "\"}}"
             << (pad + 1 < layout.package_pins ? ",\n" : "\n");
     }
@@ -429,7 +429,7 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
         POINT point = pad_point(layout, pin);
         bool row = point.x == 0 || point.x == layout.grid_width + 1;
         out << "{\"name\":\"" << pin_name(pin) << "\",\"pads\":[" << pin
-            << "],\"ints\":{\"2\":" << 1 + pin / PINS_PER_BANK << "},\"strings\":{\"1\":\""
+            << "],\"ints\":{\"2\":" << pin / PINS_PER_BANK << "},\"strings\":{\"1\":\""
             << (row ? "Row I/O" : "Column I/O") << "\"}}"
             << (pin + 1 < layout.package_pins ? ",\n" : "\n");
     }

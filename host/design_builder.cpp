@@ -787,6 +787,14 @@ DESIGN_BUILDER &DESIGN_BUILDER::wildcard_conflict(ACF_VARIABLE_TYPE_ENUM kind,
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::wildcard_value(ACF_VARIABLE_TYPE_ENUM kind,
+                                               const std::string &wildcard,
+                                               const std::string &value)
+{
+    HDB_NAME_MGR::intern(wildcard)->set_option(kind, std::make_unique<HDB_OPTION>(value));
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::variable_user_name(ACF_VARIABLE_TYPE_ENUM variable,
                                                    const std::string &text)
 {

@@ -244,6 +244,10 @@ public:
     // The wildcards (applied one first) that matched the node for the kind.
     DESIGN_BUILDER &wildcard_conflict(ACF_VARIABLE_TYPE_ENUM kind, const std::string &node,
                                       const std::vector<std::string> &wildcards);
+    // The value text of the wildcard's assignment of the kind: the option the
+    // wildcard's name holds, which the conflicts table shows for the applied one.
+    DESIGN_BUILDER &wildcard_value(ACF_VARIABLE_TYPE_ENUM kind, const std::string &wildcard,
+                                   const std::string &value);
     DESIGN_BUILDER &variable_user_name(ACF_VARIABLE_TYPE_ENUM variable, const std::string &text);
     // The chip entry's nominal core voltage (mV) and junction temperatures (degrees C).
     DESIGN_BUILDER &operating_conditions(int core_millivolts, int min_celsius, int max_celsius);

@@ -8,6 +8,7 @@ struct MSG_STATE
 {
     std::vector<MSG_DEBUG_RECORD> debug_records;
     std::vector<MSG_INTERNAL_ERROR_EXCEPTION> internal_errors;
+    size_t dropped_debug_records = 0;
     FILE *echo = nullptr;
 };
 
@@ -39,6 +40,12 @@ void MSG_INTERNAL_ERROR::report(const char *condition, const char *module, const
 
 void msg_local_vdebug(const char *module, int level, const char *format, va_list args)
 {
+    MSG_STATE &s = state();
+    if (s.debug_records.size() >= MSG_DEBUG_RECORD_LIMIT)
+    {
+        ++s.dropped_debug_records;
+        return;
+    }
     std::string text;
     if (format)
     {
@@ -52,7 +59,6 @@ void msg_local_vdebug(const char *module, int level, const char *format, va_list
             std::vsnprintf(&text[0], text.size() + 1, format, args);
         }
     }
-    MSG_STATE &s = state();
     std::string tag = module ? module : "";
     if (s.echo)
         std::fprintf(s.echo, "Debug (%s): %s\n", tag.c_str(), text.c_str());
@@ -69,6 +75,8 @@ void msg_local_debug(const char *module, int level, const char *format, ...)
 
 const std::vector<MSG_DEBUG_RECORD> &msg_get_debug_records() { return state().debug_records; }
 
+size_t msg_get_dropped_debug_count() { return state().dropped_debug_records; }
+
 std::vector<std::string> msg_get_debug_texts()
 {
     std::vector<std::string> texts;
@@ -80,6 +88,7 @@ std::vector<std::string> msg_get_debug_texts()
 void msg_clear_debug_records()
 {
     state().debug_records.clear();
+    state().dropped_debug_records = 0;
     state().internal_errors.clear();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -53,7 +54,13 @@ struct MSG_DEBUG_RECORD
 void msg_local_vdebug(const char *module, int level, const char *format, va_list args);
 void msg_local_debug(const char *module, int level, const char *format, ...) HOST_PRINTF_LIKE(3, 4);
 
-// Host side: what the channel has recorded, and where it echoes.
+// Host side: what the channel has recorded, and where it echoes. The channel
+// keeps the first MSG_DEBUG_RECORD_LIMIT records of a run and counts the rest
+// as dropped, so that a panel that writes one message per item of a large
+// design cannot exhaust memory; only kept records are echoed. Clearing the
+// records clears the count too.
+constexpr size_t MSG_DEBUG_RECORD_LIMIT = 100000;
+size_t msg_get_dropped_debug_count();
 const std::vector<MSG_DEBUG_RECORD> &msg_get_debug_records();
 std::vector<std::string> msg_get_debug_texts();
 void msg_clear_debug_records(); // the recorded internal errors too

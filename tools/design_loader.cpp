@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -25,36 +28,52 @@
 #include "host/design_builder.h"
 #include "host/dev_migration.h"
 #include "host/acf.h"
+#include "host/cut.h"
 #include "host/cut_ram_util.h"
 #include "host/fio.h"
 #include "host/ztk_report_utility.h"
 
 using JSON = nlohmann::json;
 
-DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &path,
-                                     const std::string &message)
-    : std::runtime_error(file + ": " + path + ": " + message), m_file(file), m_path(path),
-      m_message(message)
-{
-}
-
-DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, int line, int column,
-                                     const std::string &message)
-    : std::runtime_error(file + ": line " + std::to_string(line) + ", column " +
-                         std::to_string(column) + ": " + message),
-      m_file(file), m_message(message), m_line(line), m_column(column)
-{
-}
-
-DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &message)
-    : std::runtime_error(file + ": " + message), m_file(file), m_message(message)
-{
-}
-
 // ---- texts of messages ----------------------------------------------------------
 
 static const char *const FORMAT_NAME = "panelworks-design/1";
 static const size_t MAX_NESTING = 64;
+
+// Limits of the numbers that size a table, a list or a loop of the report
+// (docs/design-format.md, "Limits"): a design beyond them is refused at load
+// rather than left to exhaust memory or time in a panel.
+static const int MAX_COUNT_PER_LAB = 4096;        // cells of one LAB
+static const int MAX_COORDINATE_SIZE = 16777216;    // size of one grid coordinate
+static const int MAX_LAB_COUNT = 16777216;        // LABs of the device
+static const uint64_t MAX_LAB_GRID = 16777216;    // positions of the LAB grid
+static const int MAX_IO_BANKS = 4096;             // I/O banks
+static const int MAX_IO_GROUPS = 65536;           // IOVCC or IOGND groups
+static const uint32_t MAX_RAM_WIDTH = 65536;      // bits of one RAM word
+static const int MAX_GLOBAL_TYPE = 11;            // kinds of global network of an input
+
+// Device-database item numbers the limits apply to.
+static const int ELEMENT_INT_COUNT_PER_LAB = 1;
+static const int ELEMENT_INT_TOTAL_COUNT = 2;
+static const int BASIC_INFO_INT_ALES_PER_LAB = 23;
+static const int LOCATION_INT_SIZE = 1;
+static const int PAD_INFO_INT_IOVCC_GROUPS = 1;
+static const int PAD_INFO_INT_IOGND_GROUPS = 2;
+static const int PAD_INFO_INT_BANKS = 4;
+static const int PAD_INT_BANK = 2;
+static const int PIN_INT_BANK = 2;
+static const int PIN_VECTOR_BANKS = 3;
+static const int PAD_INT_IOVCC_GROUP = 8;
+static const int PAD_INT_IOGND_GROUP = 9;
+static const int ELEMENT_LE = 7;
+static const int ELEMENT_LAB = 227;
+static const int ELEMENT_FCLK = 291;              // periphery clock
+static const int CLOCK_REGION_KIND_FCLK = 2;      // the regions element 291 is counted in
+
+static std::string range_text(int64_t lowest, int64_t highest)
+{
+    return "(" + std::to_string(lowest) + " to " + std::to_string(highest) + ")";
+}
 
 // Control characters are escaped and long texts shortened, so that a message
 // built from document texts stays on one line. The parser's excerpts of a
@@ -82,6 +101,33 @@ static std::string printable(std::string_view text, size_t limit = 80, bool all_
     return shown;
 }
 
+// A file name as errors show it: whole, with control characters escaped so
+// that the error stays on one line.
+static std::string shown_file_name(const std::string &file)
+{
+    return printable(file, std::string::npos);
+}
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &path,
+                                     const std::string &message)
+    : std::runtime_error(shown_file_name(file) + ": " + path + ": " + message), m_file(file),
+      m_path(path), m_message(message)
+{
+}
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, int line, int column,
+                                     const std::string &message)
+    : std::runtime_error(shown_file_name(file) + ": line " + std::to_string(line) +
+                         ", column " + std::to_string(column) + ": " + message),
+      m_file(file), m_message(message), m_line(line), m_column(column)
+{
+}
+
+DESIGN_LOAD_ERROR::DESIGN_LOAD_ERROR(const std::string &file, const std::string &message)
+    : std::runtime_error(shown_file_name(file) + ": " + message), m_file(file), m_message(message)
+{
+}
+
 static std::string quote_text(std::string_view text)
 {
     return "\"" + printable(text) + "\"";
@@ -101,6 +147,21 @@ static std::string pointer_segment(std::string_view key)
             escaped += c;
     }
     return printable(escaped);
+}
+
+// The parser hands over numbers with a fraction or an exponent (and integers
+// too large for 64 bits) together with their text; the tree keeps that text as
+// a binary value, which JSON text itself can never produce, so that a message
+// shows the number as written ("1e3", not "1000.0").
+static JSON raw_number(const std::string &text)
+{
+    return JSON::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+static std::string raw_number_text(const JSON &value)
+{
+    const JSON::binary_t &bytes = value.get_binary();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 static std::string describe(const JSON &value)
@@ -124,6 +185,8 @@ static std::string describe(const JSON &value)
     case JSON::value_t::object:
         return "an object";
     case JSON::value_t::binary:
+        // A number with a fraction or an exponent, kept as written.
+        return "the number " + printable(raw_number_text(value));
     case JSON::value_t::discarded:
         break;
     }
@@ -437,6 +500,18 @@ private:
             fail(JSON_PATH(path, name), "missing required member");
         return *value;
     }
+    // The value of an integer item of a record, if it gives one.
+    static std::optional<int> int_item(const RECORD_ITEMS &items, int item);
+    // An integer item of a record, when given, lies in the range.
+    void check_int_item(const RECORD_ITEMS &items, const JSON_PATH &record_path, int item,
+                        int64_t lowest, int64_t highest, const char *what) const;
+    // The bank item (and the bank-list item, if not -1) of a pad or a package
+    // pin, when given, name banks the pad information counts.
+    void check_bank_items(const RECORD_ITEMS &items, const JSON_PATH &record_path, int bank_item,
+                          int banks_item) const;
+    void check_lab_element() const;
+    void check_atom_locations() const;
+    void check_atom_terms() const;
     CDB_ATOM_ITERM::TIE_ENUM tie_of(const JSON &value, const JSON_PATH &path) const;
     int die_type_mask(const JSON &value, const JSON_PATH &path) const;
 
@@ -489,6 +564,7 @@ private:
     void parse_outputs(const JSON &value, const JSON_PATH &path);
     void parse_ram(const JSON &value, const JSON_PATH &path);
     void parse_ram_slices(const JSON &value, const JSON_PATH &path);
+    void check_ram_slices(const JSON_PATH &path);
     void build_atom();
     TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
     void apply_connection(const CONNECTION_ITEMS &connection);
@@ -512,6 +588,28 @@ private:
     std::vector<std::pair<int, int>> m_route_segments;
     std::set<std::pair<std::string, int>> m_enum_text_keys;
     ATOM_ITEMS m_atom;
+    // What the limits that span several members need of the LAB and the
+    // logic-element descriptors.
+    struct ELEMENT_FACTS
+    {
+        bool given = false;
+        size_t position = 0;
+        std::optional<int> total_count;
+        bool count_per_lab = false;
+        std::vector<std::optional<int>> sizes; // per location descriptor; none: no size item
+        std::vector<int> kinds;
+    };
+    ELEMENT_FACTS m_lab_element;
+    ELEMENT_FACTS m_le_element;
+    // The RAM contents' bits, and the logical memories their slices fill.
+    uint64_t m_content_bits = 0;
+    std::map<std::string, std::pair<uint32_t, uint32_t>> m_logical_memories;
+    uint64_t m_largest_memory_bits = 0;
+    std::string m_largest_memory_path;
+    // The pad information's bank, IOVCC-group and IOGND-group counts.
+    std::optional<int> m_pad_counts[3];
+    // The chip names devices the design migrates to.
+    bool m_migration_targets = false;
 };
 
 // The SAX handler: builds a small tree for everything but the elements of the
@@ -530,7 +628,10 @@ public:
     bool boolean(bool value) { return put(JSON(value)); }
     bool number_integer(JSON::number_integer_t value) { return put(JSON(value)); }
     bool number_unsigned(JSON::number_unsigned_t value) { return put(JSON(value)); }
-    bool number_float(JSON::number_float_t value, const std::string &) { return put(JSON(value)); }
+    bool number_float(JSON::number_float_t, const std::string &text)
+    {
+        return put(raw_number(text));
+    }
     // The parser reads a new token into the text after the call, so it can be moved.
     bool string(std::string &value) { return put(JSON(std::move(value))); }
     bool binary(JSON::binary_t &) { return put(JSON()); } // never in JSON text
@@ -726,12 +827,17 @@ template <typename T> T DESIGN_READER::int_of(const JSON &value, const JSON_PATH
             out_of_range();
         return static_cast<T>(number);
     }
-    if (value.is_number_float())
+    if (value.is_binary())
     {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && std::trunc(number) == number &&
-            (number < static_cast<double>(lowest) || number > static_cast<double>(highest)))
-            out_of_range();
+        // Written with a fraction or an exponent: a whole number beyond the
+        // range is out of range, anything else is not an integer.
+        const std::string text = raw_number_text(value);
+        const double number = std::strtod(text.c_str(), nullptr);
+        const bool whole = !std::isfinite(number) || std::trunc(number) == number;
+        if (whole && (!std::isfinite(number) || number < static_cast<double>(lowest) ||
+                      number > static_cast<double>(highest)))
+            fail(path, printable(text) + " is out of range (" + std::to_string(lowest) + " to " +
+                           std::to_string(highest) + ")");
     }
     fail_type(value, path, "an integer");
 }
@@ -744,6 +850,57 @@ int DESIGN_READER::unique_int(const JSON::object_t &object, const JSON_PATH &pat
     if (!seen.insert(number).second)
         fail(number_path, std::string(what) + " " + std::to_string(number));
     return number;
+}
+
+std::optional<int> DESIGN_READER::int_item(const RECORD_ITEMS &items, int item)
+{
+    std::optional<int> value;
+    for (const auto &entry : items.ints)
+        if (entry.first == item)
+            value = entry.second;
+    return value;
+}
+
+void DESIGN_READER::check_int_item(const RECORD_ITEMS &items, const JSON_PATH &record_path,
+                                   int item, int64_t lowest, int64_t highest,
+                                   const char *what) const
+{
+    const std::optional<int> value = int_item(items, item);
+    if (value && (*value < lowest || *value > highest))
+    {
+        const JSON_PATH ints_path(record_path, "ints");
+        fail(JSON_PATH(ints_path, std::to_string(item)),
+             std::string(what) + " " + std::to_string(*value) + " is out of range " +
+                 range_text(lowest, highest));
+    }
+}
+
+void DESIGN_READER::check_bank_items(const RECORD_ITEMS &items, const JSON_PATH &record_path,
+                                     int bank_item, int banks_item) const
+{
+    const int banks = m_pad_counts[0].value_or(0);
+    auto check = [&](int bank, const JSON_PATH &bank_path)
+    {
+        if (bank >= 0 && bank < banks)
+            return;
+        if (banks <= 0)
+            fail(bank_path, "bank " + std::to_string(bank) +
+                                " needs a bank count (device.pad_info.ints item " +
+                                std::to_string(PAD_INFO_INT_BANKS) + ") above it");
+        fail(bank_path, "a bank of " + std::to_string(bank) + " is out of range " +
+                            range_text(0, banks - 1));
+    };
+    if (const std::optional<int> bank = int_item(items, bank_item))
+        check(*bank, JSON_PATH(JSON_PATH(record_path, "ints"), std::to_string(bank_item)));
+    if (banks_item < 0)
+        return;
+    for (const auto &vector : items.vectors)
+        if (vector.first == banks_item)
+            for (size_t k = 0; k < vector.second.size(); ++k)
+                check(vector.second[k],
+                      JSON_PATH(JSON_PATH(JSON_PATH(record_path, "vectors"),
+                                          std::to_string(banks_item)),
+                                k));
 }
 
 int DESIGN_READER::key_number(const std::string &key, const JSON_PATH &path) const
@@ -940,6 +1097,11 @@ void DESIGN_READER::on_stream_end(DESIGN_STREAM_ENUM stream)
 {
     if (stream == STREAM_ATOMS)
     {
+        if (m_largest_memory_bits > m_content_bits)
+            fail_at(m_largest_memory_path,
+                    "a logical memory of " + std::to_string(m_largest_memory_bits) +
+                        " bits is larger than the RAM contents of the design (" +
+                        std::to_string(m_content_bits) + " bits)");
         m_atoms_done = true;
         apply_pending_connections();
     }
@@ -1039,6 +1201,8 @@ void DESIGN_READER::read_document(const JSON &root)
     // atoms that do not exist.
     m_atoms_done = true;
     apply_pending_connections();
+    check_atom_locations();
+    check_atom_terms();
     if (const JSON *value = find(object, "idb"))
         read_idb(*value, JSON_PATH(m_root, "idb"));
 }
@@ -1311,7 +1475,11 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         const JSON_PATH info_path(path, "basic_info");
         const JSON::object_t &info = object_of(*member, info_path);
         check_members(info, info_path, {}, true);
-        parse_record(info, info_path).apply(m_builder.basic_info());
+        RECORD_ITEMS items = parse_record(info, info_path);
+        check_int_item(items, info_path, BASIC_INFO_INT_ALES_PER_LAB,
+                       std::numeric_limits<int>::min(), MAX_COUNT_PER_LAB,
+                       "a count per LAB of");
+        items.apply(m_builder.basic_info());
     }
     if (const JSON *member = find(object, "elements"))
         read_elements(*member, JSON_PATH(path, "elements"));
@@ -1325,7 +1493,16 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         const JSON::object_t &info = object_of(*member, info_path);
         check_members(info, info_path, {"io_standards", "io_rules"}, true);
         DEV_PAD_INFO &pad_info = m_builder.pad_info();
-        parse_record(info, info_path).apply(pad_info);
+        RECORD_ITEMS items = parse_record(info, info_path);
+        check_int_item(items, info_path, PAD_INFO_INT_BANKS, 0, MAX_IO_BANKS, "a bank count of");
+        check_int_item(items, info_path, PAD_INFO_INT_IOVCC_GROUPS, 0, MAX_IO_GROUPS,
+                       "an IOVCC group count of");
+        check_int_item(items, info_path, PAD_INFO_INT_IOGND_GROUPS, 0, MAX_IO_GROUPS,
+                       "an IOGND group count of");
+        m_pad_counts[0] = int_item(items, PAD_INFO_INT_BANKS);
+        m_pad_counts[1] = int_item(items, PAD_INFO_INT_IOVCC_GROUPS);
+        m_pad_counts[2] = int_item(items, PAD_INFO_INT_IOGND_GROUPS);
+        items.apply(pad_info);
         if (const JSON *rules = find(info, "io_rules"))
             read_io_rules(*rules, JSON_PATH(info_path, "io_rules"));
         if (const JSON *standards = find(info, "io_standards"))
@@ -1398,12 +1575,40 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
                     size = int_of<int>(*size_member, size_path);
                     if (size < -1)
                         fail(size_path, "a size is -1 (none) or more");
+                    if (size > MAX_COORDINATE_SIZE)
+                        fail(size_path, "a size of " + std::to_string(size) + " is out of range " +
+                                            range_text(-1, MAX_COORDINATE_SIZE));
                 }
                 location_descs.emplace_back(kind, size);
             }
         }
 
         RECORD_ITEMS items = parse_record(object, entry_path);
+        check_int_item(items, entry_path, ELEMENT_INT_COUNT_PER_LAB, std::numeric_limits<int>::min(),
+                       MAX_COUNT_PER_LAB, "a count per LAB of");
+        if (number == ELEMENT_LAB || number == ELEMENT_LE)
+        {
+            ELEMENT_FACTS &facts = number == ELEMENT_LAB ? m_lab_element : m_le_element;
+            facts.given = true;
+            facts.position = i;
+            facts.total_count = total_count ? total_count : int_item(items, ELEMENT_INT_TOTAL_COUNT);
+            facts.count_per_lab = int_item(items, ELEMENT_INT_COUNT_PER_LAB).has_value();
+            for (const std::pair<int, int> &desc : location_descs)
+            {
+                facts.kinds.push_back(desc.first);
+                facts.sizes.push_back(desc.second == DESIGN_BUILDER::NO_SIZE
+                                          ? std::optional<int>()
+                                          : std::optional<int>(desc.second));
+            }
+            if (number == ELEMENT_LAB && facts.total_count && *facts.total_count > MAX_LAB_COUNT)
+            {
+                const JSON_PATH count_path =
+                    total_count ? JSON_PATH(entry_path, "total_count") : JSON_PATH(entry_path, "ints");
+                fail(total_count ? count_path : JSON_PATH(count_path, "2"),
+                     "a LAB count of " + std::to_string(*facts.total_count) +
+                         " is out of range " + range_text(0, MAX_LAB_COUNT));
+            }
+        }
 
         DEV_ELEMENT_DESC &element = m_builder.element(number);
         items.apply(element);
@@ -1412,6 +1617,50 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
         element.set_location_enums(std::move(locations));
         for (const std::pair<int, int> &desc : location_descs)
             m_builder.element_location_desc(number, desc.first, desc.second);
+    }
+    check_lab_element();
+}
+
+// The LAB grid the logic sections and the LAB charts lay out: the LAB
+// element's first two sized coordinates (a coordinate without a size item
+// counts the LABs), and the cells per LAB of a logic element without its own
+// count per LAB (its total over the LABs').
+void DESIGN_READER::check_lab_element() const
+{
+    const JSON_PATH elements_path(m_device_path, "elements");
+    if (m_lab_element.given && !m_lab_element.sizes.empty())
+    {
+        const JSON_PATH entry_path(elements_path, m_lab_element.position);
+        const JSON_PATH descs_path(entry_path, "location_descs");
+        std::vector<uint64_t> extents;
+        for (const std::optional<int> &size : m_lab_element.sizes)
+        {
+            if (size && *size == -1)
+                continue;
+            const int extent = size ? *size : m_lab_element.total_count.value_or(0);
+            extents.push_back(static_cast<uint64_t>(std::max(extent, 0)) + 1);
+        }
+        if (extents.size() != 2)
+            fail(descs_path, "the LAB element needs exactly 2 coordinates with a size, found " +
+                                 std::to_string(extents.size()));
+        if (extents[0] * extents[1] > MAX_LAB_GRID)
+            fail(descs_path, "a LAB grid of " + std::to_string(extents[0]) + " x " +
+                                 std::to_string(extents[1]) + " positions is larger than " +
+                                 std::to_string(MAX_LAB_GRID));
+    }
+    if (m_le_element.given && !m_le_element.count_per_lab && m_le_element.total_count &&
+        m_lab_element.given && m_lab_element.total_count && *m_lab_element.total_count >= 1 &&
+        *m_le_element.total_count >= 1)
+    {
+        const int cells = *m_le_element.total_count;
+        const int labs = *m_lab_element.total_count;
+        const JSON_PATH entry_path(elements_path, m_le_element.position);
+        if (cells % labs != 0 || cells / labs > MAX_COUNT_PER_LAB)
+            fail(entry_path, "a logic element without a count per LAB needs a total count that is "
+                             "a multiple of the LAB count, at most " +
+                                 std::to_string(MAX_COUNT_PER_LAB) + " times it (" +
+                                 std::to_string(cells) + " for " + std::to_string(labs) +
+                                 " LABs)");
     }
 }
 
@@ -1426,7 +1675,10 @@ void DESIGN_READER::read_location_descs(const JSON &value, const JSON_PATH &path
         check_members(object, entry_path, {"location"}, true);
         const int number = unique_int(object, entry_path, "location", seen,
                                       "duplicate location kind");
-        parse_record(object, entry_path).apply(m_builder.location_desc(number));
+        RECORD_ITEMS items = parse_record(object, entry_path);
+        check_int_item(items, entry_path, LOCATION_INT_SIZE, std::numeric_limits<int>::min(),
+                       MAX_COORDINATE_SIZE, "a size of");
+        items.apply(m_builder.location_desc(number));
     }
 }
 
@@ -1507,6 +1759,20 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
                     if (corners.size() != 4)
                         fail(rectangle_path, "expected 4 integers [x0, y0, x1, y1], found " +
                                                  std::to_string(corners.size()));
+                    // The die's coordinates start at 0; a region runs from its
+                    // lower-left corner up to its upper-right one.
+                    for (size_t c = 0; c < 4; ++c)
+                        if (corners[c] < 0)
+                            fail(JSON_PATH(rectangle_path, c),
+                                 "corner coordinate " + std::to_string(corners[c]) +
+                                     " is outside the die (0 or more)");
+                    if (corners[0] > corners[2] || corners[1] > corners[3])
+                        fail(rectangle_path, "the upper-right corner (" +
+                                                 std::to_string(corners[2]) + ", " +
+                                                 std::to_string(corners[3]) +
+                                                 ") lies below or left of the lower-left one (" +
+                                                 std::to_string(corners[0]) + ", " +
+                                                 std::to_string(corners[1]) + ")");
                     regions.push_back(
                         REGION{kind, {corners[0], corners[1], corners[2], corners[3]}});
                 }
@@ -1622,6 +1888,55 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
         info.set_max_tile_id(max_tile_id);
         info.set_tile_map(stride, std::move(tile_map));
     }
+
+    // The periphery-clock row counts each instance of element 291 in the
+    // kind-2 clock region that holds its position, so on a device that
+    // describes the element every instance needs a position in such a region.
+    const DEV_BASIC_INFO *basic_info = m_builder.model().current_device
+                                           ? m_builder.model().current_device->get_basic_info()
+                                           : nullptr;
+    if (!basic_info || !basic_info->get_element_by_enum(ELEMENT_FCLK))
+        return;
+    const JSON_PATH elements_path(path, "elements");
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        if (elements[i].first != ELEMENT_FCLK)
+            continue;
+        const JSON_PATH entry_path(elements_path, i);
+        const JSON_PATH gids_path(entry_path, "gids");
+        for (size_t k = 0; k < elements[i].second.size(); ++k)
+        {
+            const uint32_t gid = elements[i].second[k];
+            if (gid == DEV_ILLEGAL_GLOBAL_ID)
+                continue;
+            DEV_LOCATION position;
+            if (!die.get_location_item(gid, position) || !position.location_exists(DEV_LOCATION_X) ||
+                !position.location_exists(DEV_LOCATION_Y))
+                fail(JSON_PATH(gids_path, k),
+                     "instance " + std::to_string(gid) + " of element " +
+                         std::to_string(ELEMENT_FCLK) +
+                         " has no position on the die (a location with items " +
+                         std::to_string(DEV_LOCATION_X) + " and " +
+                         std::to_string(DEV_LOCATION_Y) + ")");
+            const int x = position[DEV_LOCATION_X];
+            const int y = position[DEV_LOCATION_Y];
+            const bool held = std::any_of(regions.begin(), regions.end(),
+                                          [&](const REGION &region)
+                                          {
+                                              return region.kind == CLOCK_REGION_KIND_FCLK &&
+                                                     region.corners[0] <= x &&
+                                                     x <= region.corners[2] &&
+                                                     region.corners[1] <= y &&
+                                                     y <= region.corners[3];
+                                          });
+            if (!held)
+                fail(JSON_PATH(gids_path, k),
+                     "instance " + std::to_string(gid) + " of element " +
+                         std::to_string(ELEMENT_FCLK) + " at (" + std::to_string(x) + ", " +
+                         std::to_string(y) + ") lies in no clock region of kind " +
+                         std::to_string(CLOCK_REGION_KIND_FCLK));
+        }
+    }
 }
 
 void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
@@ -1642,7 +1957,21 @@ void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
                 fail(id_path, "duplicate pad global id " + std::to_string(global_id));
         }
         DEV_PAD &pad = m_builder.pad(global_id);
-        parse_record(object, entry_path).apply(pad);
+        RECORD_ITEMS items = parse_record(object, entry_path);
+        // A pad's bank and groups index the bank and group lists the pad
+        // information sizes.
+        check_bank_items(items, entry_path, PAD_INT_BANK, -1);
+        static const struct
+        {
+            int item;
+            const char *what;
+        } s_groups[2] = {{PAD_INT_IOVCC_GROUP, "an IOVCC group of"},
+                         {PAD_INT_IOGND_GROUP, "an IOGND group of"}};
+        for (int k = 0; k < 2; ++k)
+            if (const std::optional<int> &count = m_pad_counts[k + 1])
+                check_int_item(items, entry_path, s_groups[k].item, 0, int64_t{*count} - 1,
+                               s_groups[k].what);
+        items.apply(pad);
         if (const JSON *standards = find(object, "io_standards"))
             read_io_standard_descs(*standards, JSON_PATH(entry_path, "io_standards"),
                                    [&](int standard) -> DEV_IO_STANDARD_DESC &
@@ -1725,6 +2054,8 @@ void DESIGN_READER::read_package_pins(const JSON &value, const JSON_PATH &pins_p
                 fail(JSON_PATH(strings_path, "0"), "string item 0 is the pin's name");
             }
         RECORD_ITEMS items = parse_record(pin, entry_path);
+        // A pin's bank, or the banks a reference pin serves, index the bank list.
+        check_bank_items(items, entry_path, PIN_INT_BANK, PIN_VECTOR_BANKS);
         const uint32_t index = package.add_pin(name, std::move(pad_ids));
         items.apply(*package.get_pin_record(index));
     }
@@ -1879,6 +2210,7 @@ void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
                      "duplicate migration target " + quote_text(targets[i]));
         for (const std::string &target : targets)
             m_builder.migration_target(target);
+        m_migration_targets = !targets.empty();
     }
     if (const JSON *member = find(object, "section"))
         read_chip_section(*member, JSON_PATH(path, "section"));
@@ -2172,11 +2504,12 @@ void DESIGN_READER::read_wildcard_conflicts(const JSON &value, const JSON_PATH &
 {
     const JSON::array_t &entries = array_of(value, path);
     std::set<std::pair<int, std::string>> seen;
+    std::map<std::pair<int, std::string>, std::string> applied_values;
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &entry = object_of(entries[i], entry_path);
-        check_members(entry, entry_path, {"kind", "node", "wildcards"});
+        check_members(entry, entry_path, {"kind", "node", "wildcards", "value"});
         const int kind =
             int_of<int>(need(entry, entry_path, "kind"), JSON_PATH(entry_path, "kind"));
         const std::string &node =
@@ -2184,10 +2517,24 @@ void DESIGN_READER::read_wildcard_conflicts(const JSON &value, const JSON_PATH &
         if (!seen.insert({kind, node}).second)
             fail(entry_path, "duplicate wildcard conflict (kind " + std::to_string(kind) +
                                  ", node " + quote_text(node) + ")");
-        std::vector<std::string> wildcards;
-        if (const JSON *member = find(entry, "wildcards"))
-            wildcards = text_list_of(*member, JSON_PATH(entry_path, "wildcards"));
+        // The table shows the applied wildcard (the first) and the value of its
+        // assignment of the kind, so a conflict needs both; one wildcard has one
+        // value per kind.
+        const JSON_PATH wildcards_path(entry_path, "wildcards");
+        const std::vector<std::string> wildcards =
+            text_list_of(need(entry, entry_path, "wildcards"), wildcards_path);
+        if (wildcards.empty())
+            fail(wildcards_path, "expected at least one wildcard, the applied one first");
+        const JSON_PATH value_path(entry_path, "value");
+        const std::string &applied_value = text_of(need(entry, entry_path, "value"), value_path);
+        const auto known =
+            applied_values.emplace(std::make_pair(kind, wildcards.front()), applied_value).first;
+        if (known->second != applied_value)
+            fail(value_path, "wildcard " + quote_text(wildcards.front()) + " has the value " +
+                                 quote_text(known->second) + " for kind " +
+                                 std::to_string(kind) + " in an earlier conflict");
         m_builder.wildcard_conflict(kind, node, wildcards);
+        m_builder.wildcard_value(kind, wildcards.front(), applied_value);
     }
 }
 
@@ -2327,6 +2674,106 @@ void DESIGN_READER::read_report(const JSON &value, const JSON_PATH &path)
 
 // ---- the netlist ------------------------------------------------------------------
 
+// A placed logic cell or register of a device with a die stands on one of the
+// die's locations (the LAB vector and charts read its coordinates there), and
+// inside the LAB grid where the location gives the grid's coordinates.
+void DESIGN_READER::check_atom_locations() const
+{
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const DEV_DIE_INFO *die = device ? device->get_die_info() : nullptr;
+    if (!die)
+        return;
+    // The LAB grid's two coordinates and their largest values.
+    std::vector<std::pair<int, int>> grid;
+    for (size_t k = 0; k < m_lab_element.sizes.size(); ++k)
+    {
+        const std::optional<int> &size = m_lab_element.sizes[k];
+        if (size && *size == -1)
+            continue;
+        grid.emplace_back(m_lab_element.kinds[k],
+                          size ? *size : m_lab_element.total_count.value_or(0));
+    }
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        const uint32_t location = atom->get_location_index();
+        const bool lab_cell = atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() ||
+                              atom->is_ff() || atom->is_lutram();
+        if (location == CDB_UNPLACED_LOCATION || !lab_cell)
+            continue;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        DEV_LOCATION items;
+        if (!die->get_location_item(location, items))
+            fail(JSON_PATH(atom_path, "location"),
+                 "location " + std::to_string(location) + " is not a location of the die");
+        for (const std::pair<int, int> &coordinate : grid)
+            if (grid.size() == 2 && !items.location_exists(coordinate.first))
+                fail(JSON_PATH(atom_path, "location"),
+                     "location " + std::to_string(location) + " gives no coordinate " +
+                         std::to_string(coordinate.first) + " of the LAB grid");
+            else if (items[coordinate.first] < 0 || items[coordinate.first] > coordinate.second)
+                fail(JSON_PATH(atom_path, "location"),
+                     "location " + std::to_string(location) + " has coordinate " +
+                         std::to_string(coordinate.first) + " at " +
+                         std::to_string(items[coordinate.first]) +
+                         ", outside the LAB grid (0 to " + std::to_string(coordinate.second) +
+                         ")");
+    }
+}
+
+// What the report needs of the atoms once they are connected: a clock buffer
+// without a clock select is listed with the source of its input clock, which
+// must be connected; in a migration design, each placed pin is listed with
+// the package pin of its location, which must name one.
+void DESIGN_READER::check_atom_terms() const
+{
+    static const DB_INPUT_PORT_TYPE CLKBUF_INPUT_CLOCK = 69;
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const DEV_PKG_INFO *package = device ? device->get_pkg_info() : nullptr;
+    // A migration design: a family with migration, the compile's migration
+    // mode on and devices to migrate to.
+    static const int MIGRATION_FAMILY_TRAIT = 38;
+    static const int MIGRATION_MODE_OPTION = 299;
+    static const int MIGRATION_MODE_ENABLED = 43;
+    const CMP_FACADE &facade = m_builder.facade();
+    const HDB_ENUM_OPTION *mode =
+        facade.get_cap_instance()
+            ? HDB_ENUM_OPTION::get_enum_option(facade.get_cap_instance(), MIGRATION_MODE_OPTION)
+            : nullptr;
+    const bool migrates =
+        m_migration_targets && mode && mode->get_value() == MIGRATION_MODE_ENABLED &&
+        DEV_FAMILY_MANAGER().test_trait_of(facade.get_base_device_family(),
+                                           MIGRATION_FAMILY_TRAIT);
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        if (atom->is_clkbuf() && !CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(atom))
+        {
+            const CDB_ATOM_ITERM *input = atom->get_input_term_by_type(CLKBUF_INPUT_CLOCK, 0);
+            if (!input || !input->is_connected())
+                fail(atom_path, "a clock buffer without a clock select needs its input clock "
+                                "(port " +
+                                    std::to_string(CLKBUF_INPUT_CLOCK) +
+                                    ", index 0) connected or tied");
+        }
+        if (migrates && package && atom->is_pin() &&
+            atom->get_location_index() != CDB_UNPLACED_LOCATION)
+        {
+            const std::string name = CUT_RPT_UTILITY::get_atom_location_name(atom, false, false);
+            if (package->get_pin_id_by_string(name) == DEV_ILLEGAL_PIN_ID)
+                fail(JSON_PATH(atom_path, "location"),
+                     "the pin's location " + std::to_string(atom->get_location_index()) +
+                         " (" + quote_text(name) +
+                         ") is no package pin, which the migration table needs");
+        }
+    }
+}
+
 // The first term, in document order, whose (port, index) an earlier term
 // already has; the terms' count when there is none.
 template <typename TERM> static size_t first_duplicate_term(const std::vector<TERM> &terms)
@@ -2460,7 +2907,14 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
                     else if (field.first == "last_address")
                         port_record.last_address = int_of<uint32_t>(field.second, field_path);
                     else if (field.first == "data_width")
+                    {
                         port_record.data_width = int_of<uint32_t>(field.second, field_path);
+                        if (port_record.data_width > MAX_RAM_WIDTH)
+                            fail(field_path, "a width of " +
+                                                 std::to_string(port_record.data_width) +
+                                                 " is out of range " +
+                                                 range_text(0, MAX_RAM_WIDTH));
+                    }
                 }
             }
         }
@@ -2489,6 +2943,58 @@ void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
         else if (member.first == "slices")
             parse_ram_slices(item, item_path);
     }
+    check_ram_slices(path);
+}
+
+// The slices of a RAM with a content fill their logical memory from it: the
+// memory (logical width x depth) is made in full, each address of a slice is
+// read from the content, so a slice may hold no more addresses than the content
+// has bits and its addresses and bit lie inside its memory. The memories
+// together hold no more bits than the contents of the design, checked when the
+// atoms have been read.
+void DESIGN_READER::check_ram_slices(const JSON_PATH &path)
+{
+    const RAM_ITEMS &ram = m_atom.ram;
+    if (!ram.content)
+        return;
+    const uint64_t content_bits = ram.content->size();
+    m_content_bits += content_bits;
+    const JSON_PATH slices_path(path, "slices");
+    for (size_t i = 0; i < ram.slices.size(); ++i)
+    {
+        const RAM_SLICE_ITEMS &slice = ram.slices[i];
+        if (!slice.logical_name)
+            continue;
+        const JSON_PATH slice_path(slices_path, i);
+        if (slice.first_address <= slice.last_address &&
+            uint64_t{slice.last_address} - slice.first_address + 1 > content_bits)
+            fail(JSON_PATH(slice_path, "last_address"),
+                 "a slice of addresses " + std::to_string(slice.first_address) + " to " +
+                     std::to_string(slice.last_address) + " is longer than the content (" +
+                     std::to_string(content_bits) + " bits)");
+        if (slice.first_address <= slice.last_address && slice.last_address >= slice.logical_depth)
+            fail(JSON_PATH(slice_path, "last_address"),
+                 "address " + std::to_string(slice.last_address) +
+                     " is outside the logical memory (depth " +
+                     std::to_string(slice.logical_depth) + ")");
+        if (slice.bit_number >= slice.logical_width)
+            fail(JSON_PATH(slice_path, "bit_number"),
+                 "bit " + std::to_string(slice.bit_number) +
+                     " is outside the logical memory (width " +
+                     std::to_string(slice.logical_width) + ")");
+        const auto size = std::make_pair(slice.logical_width, slice.logical_depth);
+        const auto known = m_logical_memories.emplace(*slice.logical_name, size).first;
+        if (known->second != size)
+            fail(JSON_PATH(slice_path, "logical_width"),
+                 "logical memory " + quote_text(*slice.logical_name) + " is " +
+                     std::to_string(known->second.first) + " x " +
+                     std::to_string(known->second.second) + " in an earlier slice");
+        if (m_largest_memory_bits < uint64_t{slice.logical_width} * slice.logical_depth)
+        {
+            m_largest_memory_bits = uint64_t{slice.logical_width} * slice.logical_depth;
+            m_largest_memory_path = JSON_PATH(slice_path, "logical_depth").text();
+        }
+    }
 }
 
 void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
@@ -2513,7 +3019,12 @@ void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
             else if (member.first == "logical_name")
                 slice.logical_name = &text_of(item, item_path);
             else if (member.first == "logical_width")
+            {
                 slice.logical_width = int_of<uint32_t>(item, item_path);
+                if (slice.logical_width > MAX_RAM_WIDTH)
+                    fail(item_path, "a width of " + std::to_string(slice.logical_width) +
+                                        " is out of range " + range_text(0, MAX_RAM_WIDTH));
+            }
             else if (member.first == "logical_depth")
                 slice.logical_depth = int_of<uint32_t>(item, item_path);
             else if (member.first == "first_address")
@@ -2620,7 +3131,13 @@ void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
             else if (member.first == "inverted")
                 term.inverted = bool_of(member.second, item_path);
             else if (member.first == "global")
+            {
+                // The global-signal tables keep one flag per kind of network.
                 term.global = int_of<int>(member.second, item_path);
+                if (*term.global < 0 || *term.global > MAX_GLOBAL_TYPE)
+                    fail(item_path, "a global type of " + std::to_string(*term.global) +
+                                        " is out of range " + range_text(0, MAX_GLOBAL_TYPE));
+            }
             else if (member.first == "usages")
                 term.usages = int_list_of<int>(member.second, item_path);
         }

@@ -495,8 +495,8 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
 
         // Wildcards, user names, report utility tables.
         {"DuplicateWildcardConflict",
-         doc(R"("wildcard_conflicts": [{"kind": 4, "node": "top|a", "wildcards": ["*"]},
-             {"kind": 4, "node": "top|a"}])"),
+         doc(R"("wildcard_conflicts": [{"kind": 4, "node": "top|a", "wildcards": ["*"],
+             "value": "On"}, {"kind": 4, "node": "top|a"}])"),
          "/wildcard_conflicts/1", "duplicate wildcard conflict (kind 4, node \"top|a\")"},
         {"WildcardConflictMissingNode", doc(R"("wildcard_conflicts": [{"kind": 4}])"),
          "/wildcard_conflicts/0/node", "missing required member"},
@@ -943,8 +943,9 @@ static const char *const SAME_DESIGN_JSON = R"({
                  {"domain": "acf_enum_value_ui_string", "value": 3, "text": "As input tri-stated"}],
   "acf_variables": [{"variable": 300, "ui_name": "Reserve all unused pins", "families": [9, 8]},
                     {"variable": 301}],
-  "wildcard_conflicts": [{"kind": 40, "node": "top|q", "wildcards": ["top|*", "*|q"]},
-                         {"kind": 40, "node": "top|clk"}],
+  "wildcard_conflicts": [{"kind": 40, "node": "top|q", "wildcards": ["top|*", "*|q"],
+                          "value": "On"},
+                         {"kind": 40, "node": "top|clk", "wildcards": ["top|*"], "value": "On"}],
   "variable_user_names": {"40": "Power-Up Don't Care"},
   "report_utility_tables": {"partition_summary": {"name": "Partition Summary",
                                                   "rows": [["Partition", "Status"], ["top", "ok"]]},
@@ -1088,7 +1089,8 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.acf_enum_text(3, "As input tri-stated");
     b.acf_variable(300, "Reserve all unused pins", {8, 9});
     b.model().acf_variable_families[301];
-    b.wildcard_conflict(40, "top|q", {"top|*", "*|q"}).wildcard_conflict(40, "top|clk", {});
+    b.wildcard_conflict(40, "top|q", {"top|*", "*|q"}).wildcard_conflict(40, "top|clk", {"top|*"});
+    b.wildcard_value(40, "top|*", "On");
     b.variable_user_name(40, "Power-Up Don't Care");
     b.report_utility_table(HOST_TABLE_PARTITION_SUMMARY, "Partition Summary",
                            {{"Partition", "Status"}, {"top", "ok"}});
@@ -1305,7 +1307,7 @@ TEST(DesignLoader, ReadsTermDetails)
 {
     DESIGN_BUILDER builder;
     load_design_text(doc(R"("atoms": [{"id": 1, "type": 1, "location": 4294967295,
-        "inputs": [{"port": 1, "tie": "vcc"}, {"port": 2, "logical_tie": "gnd", "global": 12}],
+        "inputs": [{"port": 1, "tie": "vcc"}, {"port": 2, "logical_tie": "gnd", "global": 11}],
         "outputs": [{"port": 9}, {"port": 3, "index": 2, "preferred": true}]}])"),
                      LABEL, builder);
     const CDB_ATOM_NODE &atom = builder.find_atom(1);
@@ -1315,7 +1317,7 @@ TEST(DesignLoader, ReadsTermDetails)
     EXPECT_FALSE(atom.get_input_term_by_type(2)->is_vcc_or_gnd());
     EXPECT_TRUE(atom.get_input_term_by_type(2)->is_logical_gnd());
     EXPECT_TRUE(atom.get_input_term_by_type(2)->is_global());
-    EXPECT_EQ(atom.get_input_term_by_type(2)->get_global(), 12);
+    EXPECT_EQ(atom.get_input_term_by_type(2)->get_global(), 11);
     EXPECT_EQ(atom.get_prf_oterm(), atom.get_output_term_by_type(3, 2));
     EXPECT_EQ(atom.get_output_term_by_type(9)->get_literal_index(), -1);
 }
