@@ -206,6 +206,21 @@ void RPT_COLLECTOR::analyze_global_clock_regions(const DEV_DEVICE *device,
 {
     if (!atom)
         return;
+    // Only global fan-out is counted: an atom without any (nearly every
+    // atom) adds nothing, and needs no region lists.
+    bool any_global = false;
+    for (const auto &oterm : atom->get_oterms())
+    {
+        if (!oterm)
+            continue;
+        for (auto it = oterm->begin_iterm_fanout(); it != oterm->end_iterm_fanout() && !any_global;
+             ++it)
+            any_global = *it && (*it)->is_global();
+        if (any_global)
+            break;
+    }
+    if (!any_global)
+        return;
     int number_of_lclk_regions = count_clock_regions(LCLK_REGION_LIST);
     if (number_of_lclk_regions == 0)
         number_of_lclk_regions = count_clock_regions(LCLK_REGION_LIST_FALLBACK);

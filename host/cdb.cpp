@@ -179,6 +179,22 @@ int64_t CDB_ATOM_NODE::get_fact(const std::string &name, int64_t default_value) 
     return it == m_facts.end() ? default_value : it->second;
 }
 
+int64_t CDB_ATOM_NODE::get_fact(const char *name, int64_t default_value) const
+{
+    auto it = m_facts.find(name);
+    return it == m_facts.end() ? default_value : it->second;
+}
+
+void CDB_ATOM_NODE::set_fact(const std::string &name, int64_t value)
+{
+    m_facts[name] = value;
+    // The same names as CUT_FACT_ROUTER_CREATED_WIRE and CUT_FACT_CLKBUF_USES_CLKSELECT.
+    if (name == "router_created_wire")
+        m_router_created_wire = value != 0;
+    else if (name == "clkbuf_uses_clkselect")
+        m_clkbuf_uses_clkselect = value != 0;
+}
+
 void CDB_ATOM_NODE::set_bit(CDB_ATOM_BITS_ENUM bit, bool value)
 {
     m_legal_bits.insert(bit);

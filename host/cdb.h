@@ -369,6 +369,11 @@ public:
     // Facts the compiler utilities report about the atom, by name; the
     // default when absent.
     int64_t get_fact(const std::string &name, int64_t default_value = 0) const;
+    int64_t get_fact(const char *name, int64_t default_value = 0) const;
+    // The two facts every fan-out walk asks about, kept as flags when set so
+    // that the walks need no name lookup.
+    bool has_router_created_wire_fact() const { return m_router_created_wire; }
+    bool has_clkbuf_uses_clkselect_fact() const { return m_clkbuf_uses_clkselect; }
 
     // Host side.
     void set_kind(CDB_ATOM_KIND_ENUM kind, bool on = true) { m_kinds.set(kind, on); }
@@ -385,7 +390,7 @@ public:
     CDB_ATOM_OTERM *add_oterm(DB_OUTPUT_PORT_TYPE port, int index);
     void set_prf_oterm(CDB_ATOM_OTERM *oterm) { m_prf_oterm = oterm; }
     void set_attribute(HOST_ATTR_KIND_ENUM kind, int attribute, HOST_ATTR_VALUE value);
-    void set_fact(const std::string &name, int64_t value) { m_facts[name] = value; }
+    void set_fact(const std::string &name, int64_t value);
     void set_routing_element(CDB_RE_NODE *node) { m_routing_element = node; }
     static std::string active_low_fact_name(DB_INPUT_PORT_TYPE usage);
     static std::string lut_mask_fact_name(DB_OUTPUT_PORT_TYPE port, int index);
@@ -397,7 +402,7 @@ public:
     {
         return m_attributes;
     }
-    const std::map<std::string, int64_t> &get_facts() const { return m_facts; }
+    const std::map<std::string, int64_t, std::less<>> &get_facts() const { return m_facts; }
     CDB_MACROCELL_INFO &edit_macrocell_info();
     CDB_PTERM_LIST &edit_pterm_list();
 
@@ -427,7 +432,9 @@ private:
     std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
     CDB_ATOM_OTERM *m_prf_oterm = nullptr;
     std::map<std::pair<int, int>, HOST_ATTR_VALUE> m_attributes;
-    std::map<std::string, int64_t> m_facts;
+    std::map<std::string, int64_t, std::less<>> m_facts;
+    bool m_router_created_wire = false;   // the fact "router_created_wire" is not 0
+    bool m_clkbuf_uses_clkselect = false; // the fact "clkbuf_uses_clkselect" is not 0
     std::unique_ptr<MACROCELL_DATA> m_macrocell; // only macrocells have one
     CDB_RE_NODE *m_routing_element = nullptr;
     CDB_ATOM_MSK_IO m_msk_io_view{this};

@@ -81,12 +81,12 @@ int CUT_RPT_UTILITY::get_user_hssi_channels_available(DEV_ELEMENT_ENUM element)
 
 bool CUT_LCELL_UTIL::atom_is_router_created_wire(const CDB_ATOM_NODE *atom)
 {
-    return atom && atom->get_fact(CUT_FACT_ROUTER_CREATED_WIRE) != 0;
+    return atom && atom->has_router_created_wire_fact();
 }
 
 bool CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(const CDB_ATOM_NODE *clkbuf)
 {
-    return clkbuf && clkbuf->get_fact(CUT_FACT_CLKBUF_USES_CLKSELECT) != 0;
+    return clkbuf && clkbuf->has_clkbuf_uses_clkselect_fact();
 }
 
 std::string CUT_CLKBUF_UTIL::fpll_feedback_fact_name(DB_INPUT_PORT_TYPE port, int index)

@@ -3,6 +3,9 @@
 // each wire to one expansion, so loops of wires end.
 #include "pins/signal_table_functions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "collector/rpt_assert.h"
 #include "collector/rpt_atom_queries.h"
 #include "host/cut.h"
@@ -91,6 +94,24 @@ const std::string &get_signal_location_name(std::string &text, const CDB_ATOM_OT
 
 int32_t count_fanout_nodes(const CDB_ATOM_OTERM *oterm, int32_t counting_type)
 {
+    // Without wires among the fan-out every node counts once: the distinct
+    // nodes, found by sorting, with no set to fill.
+    if (oterm && counting_type == RPT_COUNT_ALL_FANOUT_NODES)
+    {
+        std::vector<const CDB_ATOM_NODE *> nodes;
+        bool wire = false;
+        for (auto it = oterm->begin_iterm_fanout(); it != oterm->end_iterm_fanout() && !wire; ++it)
+        {
+            const CDB_ATOM_NODE *node = (*it)->get_my_node();
+            wire = CUT_LCELL_UTIL::atom_is_router_created_wire(node);
+            nodes.push_back(node);
+        }
+        if (!wire)
+        {
+            std::sort(nodes.begin(), nodes.end());
+            return static_cast<int32_t>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());
+        }
+    }
     RPT_VISITED_NODES visited;
     return count_fanout_nodes_walk(oterm, counting_type, &visited);
 }

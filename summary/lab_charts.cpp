@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_collector.h"
@@ -173,18 +175,21 @@ int count_lab_output_signals(const RPT_LAB_VECTOR *lab_vector, std::vector<int> 
     RPT_ASSERT(output_counts != NULL);
     RPT_ASSERT(output_counts->size() > 1);
     int max_n = 0;
+    std::vector<const CDB_ATOM_ITERM *> lab_inputs;
     for (auto lab_i = lab_vector->begin(); lab_i != lab_vector->end(); ++lab_i)
     {
         RPT_ASSERT((*lab_i) != NULL);
-        std::set<const CDB_ATOM_ITERM *> lab_inputs;
+        // The LAB's own inputs, sorted for lookup (membership only).
+        lab_inputs.clear();
         if (leaving)
         {
             for (const CDB_ATOM_NODE *atom : **lab_i)
             {
                 RPT_ASSERT(atom != NULL);
                 for (auto iterm_i = atom->begin_iterm(); iterm_i != atom->end_iterm(); ++iterm_i)
-                    lab_inputs.insert(iterm_i->get());
+                    lab_inputs.push_back(iterm_i->get());
             }
+            std::sort(lab_inputs.begin(), lab_inputs.end());
         }
         int n = 0;
         for (const CDB_ATOM_NODE *atom : **lab_i)
@@ -205,7 +210,7 @@ int count_lab_output_signals(const RPT_LAB_VECTOR *lab_vector, std::vector<int> 
                 for (const CDB_ATOM_ITERM *sink = *oterm->begin_iterm_fanout(); sink;
                      sink = sink->get_next_fanout())
                 {
-                    if (lab_inputs.count(sink) == 0)
+                    if (!std::binary_search(lab_inputs.begin(), lab_inputs.end(), sink))
                     {
                         ++n;
                         break;
@@ -290,19 +295,24 @@ int RPT_COLLECTOR::count_lab_signals(std::map<std::string, int> *signal_counts,
     RPT_ASSERT(m_lab_vector != NULL);
     RPT_ASSERT(signal_counts != NULL);
     int max_n_sources = 0;
+    // Per LAB: the LAB's own outputs (sequence -1) and the source of each
+    // connected input (its sequence number), sorted by source and sequence.
+    // An input is counted when it is the first sight of its source, so the
+    // LAB's own outputs are never counted. Reused from LAB to LAB.
+    std::vector<std::pair<const CDB_ATOM_OTERM *, int>> sightings;
+    std::vector<const CDB_ATOM_ITERM *> inputs;
+    std::vector<char> first_sight;
     for (auto lab_i = m_lab_vector->begin(); lab_i != m_lab_vector->end(); ++lab_i)
     {
         RPT_ASSERT((*lab_i) != NULL);
-        // Seeded with the LAB's own outputs, so only outside sources are new.
-        std::set<const CDB_ATOM_OTERM *> sources;
+        sightings.clear();
+        inputs.clear();
         for (const CDB_ATOM_NODE *atom : **lab_i)
         {
             RPT_ASSERT(atom != NULL);
             for (auto oterm_i = atom->begin_oterm(); oterm_i != atom->end_oterm(); ++oterm_i)
-                sources.insert(oterm_i->get());
+                sightings.emplace_back(oterm_i->get(), -1);
         }
-        int n = 0;
-        std::map<std::string, int> tally;
         for (const CDB_ATOM_NODE *atom : **lab_i)
         {
             for (auto iterm_i = atom->begin_iterm(); iterm_i != atom->end_iterm(); ++iterm_i)
@@ -310,15 +320,29 @@ int RPT_COLLECTOR::count_lab_signals(std::map<std::string, int> *signal_counts,
                 const CDB_ATOM_ITERM *iterm = iterm_i->get();
                 if (!iterm || !iterm->is_connected())
                     continue;
-                const CDB_ATOM_OTERM *source = iterm->get_source();
-                const bool is_new = sources.insert(source).second;
-                const std::string label =
-                    by_kind ? get_control_signal_usage_text(iterm) : std::string(COUNTER_LABEL);
-                if (is_new && label != RDB_NONE && source != nullptr)
-                {
-                    ++n;
-                    ++tally[label];
-                }
+                sightings.emplace_back(iterm->get_source(), static_cast<int>(inputs.size()));
+                inputs.push_back(iterm);
+            }
+        }
+        std::sort(sightings.begin(), sightings.end());
+        first_sight.assign(inputs.size(), 0);
+        for (size_t i = 0; i < sightings.size(); ++i)
+            if ((i == 0 || sightings[i].first != sightings[i - 1].first) && sightings[i].second >= 0)
+                first_sight[static_cast<size_t>(sightings[i].second)] = 1;
+
+        int n = 0;
+        std::map<std::string, int> tally;
+        for (size_t i = 0; i < inputs.size(); ++i)
+        {
+            const CDB_ATOM_ITERM *iterm = inputs[i];
+            if (!first_sight[i] || iterm->get_source() == nullptr)
+                continue;
+            const std::string label =
+                by_kind ? get_control_signal_usage_text(iterm) : std::string(COUNTER_LABEL);
+            if (label != RDB_NONE)
+            {
+                ++n;
+                ++tally[label];
             }
         }
         for (const std::pair<const std::string, int> &entry : tally)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "host/cga.h"
+#include "host/cut.h"
 #include "host/design_builder.h"
 #include "host/hdb.h"
 
@@ -104,6 +105,42 @@ TEST(Netlist, AFreshAtomIsUnplacedWithNoTerms)
 
     design.place(1, 0x1234);
     EXPECT_EQ(atom.get_location_index(), 0x1234u);
+}
+
+// Facts read by name, and the two facts the fan-out walks ask about through
+// CUT_LCELL_UTIL and CUT_CLKBUF_UTIL: the last value set is the one read, by
+// every way of asking, and other names leave them alone.
+TEST(Netlist, FactsAreReadByNameAndTheWalkFactsFollowTheLastValueSet)
+{
+    DESIGN_BUILDER design;
+    CDB_ATOM_NODE &atom = design.atom(1, LCELL);
+    EXPECT_EQ(atom.get_fact("router_created_wire"), 0);
+    EXPECT_EQ(atom.get_fact(std::string("latch_flags"), -7), -7);
+    EXPECT_FALSE(CUT_LCELL_UTIL::atom_is_router_created_wire(&atom));
+    EXPECT_FALSE(CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(&atom));
+
+    atom.set_fact("router_created_wire_count", 1);
+    atom.set_fact("clkbuf_uses_clkselect.0", 1);
+    EXPECT_FALSE(CUT_LCELL_UTIL::atom_is_router_created_wire(&atom));
+    EXPECT_FALSE(CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(&atom));
+
+    const struct
+    {
+        int64_t value;
+        bool set;
+    } cases[] = {{2, true}, {0, false}, {-1, true}, {0, false}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        atom.set_fact(CUT_FACT_ROUTER_CREATED_WIRE, c.value);
+        atom.set_fact(CUT_FACT_CLKBUF_USES_CLKSELECT, c.value);
+        EXPECT_EQ(atom.get_fact(CUT_FACT_ROUTER_CREATED_WIRE), c.value);
+        EXPECT_EQ(atom.get_fact(std::string(CUT_FACT_CLKBUF_USES_CLKSELECT)), c.value);
+        EXPECT_EQ(CUT_LCELL_UTIL::atom_is_router_created_wire(&atom), c.set);
+        EXPECT_EQ(CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(&atom), c.set);
+    }
+    EXPECT_EQ(atom.get_facts().size(), 4u);
+    EXPECT_FALSE(CUT_LCELL_UTIL::atom_is_router_created_wire(nullptr));
 }
 
 TEST(Netlist, TermsAreFoundByPortAndIndex)
