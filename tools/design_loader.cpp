@@ -535,6 +535,7 @@ private:
     void read_io_rules(const JSON &value, const JSON_PATH &path);
     void read_part_info(const JSON &value, const JSON_PATH &path);
     void read_chip(const JSON &value, const JSON_PATH &path);
+    void check_same_frame_migration(const JSON::object_t &object, const JSON_PATH &path) const;
     void read_chip_section(const JSON &value, const JSON_PATH &path);
     std::vector<std::pair<int, bool>> bool_options_of(const JSON &value,
                                                       const JSON_PATH &path) const;
@@ -610,6 +611,7 @@ private:
     std::optional<int> m_pad_counts[3];
     // The chip names devices the design migrates to.
     bool m_migration_targets = false;
+    std::set<std::string> m_part_names; // names of parts[], read before chip
 };
 
 // The SAX handler: builds a small tree for everything but the elements of the
@@ -1349,6 +1351,7 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
         const std::string &name = text_of(need(object, entry_path, "name"), name_path);
         if (!seen_names.insert(name).second)
             fail(name_path, "duplicate part name " + quote_text(name));
+        m_part_names.insert(name);
         int family = 0;
         if (const JSON *member = find(object, "family"))
             family = int_of<int>(*member, JSON_PATH(entry_path, "family"));
@@ -2214,6 +2217,34 @@ void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
     }
     if (const JSON *member = find(object, "section"))
         read_chip_section(*member, JSON_PATH(path, "section"));
+    check_same_frame_migration(object, path);
+}
+
+// The same-frame migration test looks the chip's device and every migration
+// target up as parts, and needs at least one target.
+void DESIGN_READER::check_same_frame_migration(const JSON::object_t &object,
+                                               const JSON_PATH &path) const
+{
+    const JSON_PATH switches_path(path, "switches");
+    const JSON_PATH switch_path(switches_path, "dev_mig_base_pin_sameframe");
+    if (!m_builder.chip().get_dev_mig_base_pin_sameframe())
+        return;
+    const std::string &device_name = m_builder.chip().get_device_name();
+    if (!m_part_names.count(device_name))
+        fail(find(object, "device_name") ? JSON_PATH(path, "device_name") : switch_path,
+             "a same-frame migration needs the chip's device among the parts: no part named " +
+                 quote_text(device_name));
+    const JSON *member = find(object, "migration_targets");
+    if (!m_migration_targets)
+        fail(switch_path, "a same-frame migration needs at least one migration target");
+    const JSON_PATH targets_path(path, "migration_targets");
+    const JSON::array_t &targets = member->get_ref<const JSON::array_t &>();
+    for (size_t i = 0; i < targets.size(); ++i)
+    {
+        const std::string &target = targets[i].get_ref<const std::string &>();
+        if (!m_part_names.count(target))
+            fail(JSON_PATH(targets_path, i), "no part named " + quote_text(target));
+    }
 }
 
 // Bool options of a settings section, keyed by assignment variable.

@@ -231,6 +231,21 @@ std::vector<BAD_DESIGN> bad_designs()
          "logical memory \"top|mem\" is 2 x 4 in an earlier slice"},
 
         // The applied wildcard and its value, which the conflicts table shows.
+        // A same-frame migration looks the chip's device and each target up as parts.
+        {"SameFrameDeviceNotAPart",
+         doc(R"("parts": [{"part": 1, "name": "CV5B"}], "chip": {"device_name": "CV5A",
+             "switches": {"dev_mig_base_pin_sameframe": true}, "migration_targets": ["CV5B"]})"),
+         "/chip/device_name",
+         "a same-frame migration needs the chip's device among the parts: no part named \"CV5A\""},
+        {"SameFrameWithoutTargets",
+         doc(R"("parts": [{"part": 1, "name": "CV5A"}], "chip": {"device_name": "CV5A",
+             "switches": {"dev_mig_base_pin_sameframe": true}})"),
+         "/chip/switches/dev_mig_base_pin_sameframe",
+         "a same-frame migration needs at least one migration target"},
+        {"SameFrameTargetNotAPart",
+         doc(R"("parts": [{"part": 1, "name": "CV5A"}], "chip": {"device_name": "CV5A",
+             "switches": {"dev_mig_base_pin_sameframe": true}, "migration_targets": ["CV5B"]})"),
+         "/chip/migration_targets/0", "no part named \"CV5B\""},
         {"WildcardConflictWithoutWildcards",
          doc(R"("wildcard_conflicts": [{"kind": 40, "node": "top|q", "value": "On"}])"),
          "/wildcard_conflicts/0/wildcards", "missing required member"},
