@@ -383,11 +383,7 @@ int main(int argc, char **argv)
             std::vector<std::string>(argv + 1, argv + argc), PANELWORKS_DEFAULT_EXAMPLE);
         if (options.help)
         {
-            std::printf("%s\n%s", PWREPORT_USAGE_LINE, PWREPORT_HELP_TEXT);
-            if (std::fflush(stdout) != 0)
-                throw PWREPORT_ERROR(PWREPORT_EXIT_OUTPUT,
-                                     std::string("cannot write to standard output: ") +
-                                         std::strerror(errno));
+            write_stdout(std::string(PWREPORT_USAGE_LINE) + "\n" + PWREPORT_HELP_TEXT);
             return PWREPORT_EXIT_SUCCESS;
         }
         run(options);
