@@ -7,10 +7,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -555,18 +557,22 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
 
 namespace
 {
-class CONNECTION_WRITER
+// Makes the netlist's links in their fixed order, each atom's inputs together,
+// and hands each to the sink: the design text and the Yosys netlist are made
+// from the same sequence.
+class CONNECTION_MAKER
 {
 public:
-    CONNECTION_WRITER(JSON_OUT &out, const LAYOUT &layout, GEN_RANDOM &random)
-        : m_out(out), m_layout(layout), m_random(random)
+    using SINK = std::function<void(const TERM &from, const TERM &to)>;
+
+    CONNECTION_MAKER(const LAYOUT &layout, GEN_RANDOM &random, SINK sink)
+        : m_layout(layout), m_random(random), m_sink(std::move(sink))
     {
     }
 
-    void write_all()
+    void make_all()
     {
         const GENERATOR_MIX &mix = m_layout.mix;
-        m_out << "\"connections\":[\n";
         uint32_t last_clock_pin = mix.clock_pins;
         for (uint32_t pll = 0; pll < mix.plls; ++pll)
             connect({1 + pll, OUT_COMB, 0}, {m_layout.first_pll + pll, IN_INCLK, 0});
@@ -586,16 +592,10 @@ public:
             connect(core_output(m_random.below(mix.core())),
                     {m_layout.pin_atom(pin_index), IN_REG_DATA, 0});
         }
-        m_out << "\n]\n";
     }
 
 private:
-    void connect(TERM from, TERM to)
-    {
-        m_out << (m_first ? "" : ",\n") << "{\"from\":[" << from.atom << ',' << from.port << ','
-              << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index << "]}";
-        m_first = false;
-    }
+    void connect(TERM from, TERM to) { m_sink(from, to); }
 
     TERM data_pin_output()
     {
@@ -679,10 +679,9 @@ private:
         }
     }
 
-    JSON_OUT &m_out;
     const LAYOUT &m_layout;
     GEN_RANDOM &m_random;
-    bool m_first = true;
+    SINK m_sink;
 };
 } // namespace
 
@@ -736,7 +735,14 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     out << "\"enum_texts\":[{\"domain\":\"CDB_PLL_TYPE_ENUM\",\"value\":1,"
            "\"text\":\"Fractional PLL\"}],\n";
     write_atoms(out, layout);
-    CONNECTION_WRITER(out, layout, random).write_all();
+    out << "\"connections\":[\n";
+    bool first = true;
+    CONNECTION_MAKER(layout, random, [&out, &first](const TERM &from, const TERM &to) {
+        out << (first ? "" : ",\n") << "{\"from\":[" << from.atom << ',' << from.port << ','
+            << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index << "]}";
+        first = false;
+    }).make_all();
+    out << "\n]\n";
     out << "}\n";
     out.flush();
 }
@@ -745,5 +751,259 @@ std::string generate_design_json(const GENERATOR_OPTIONS &options)
 {
     std::ostringstream text;
     write_design_json(options, text);
+    return text.str();
+}
+
+// ---- the same netlist as a Yosys JSON netlist ----
+//
+// One flat module "top": every atom is a cell named as in the design, its
+// inputs ports in<port> and its output port out<port>, one bit per index; each
+// output bit is a net, numbered from 2 in atom order. Every pin is also a port
+// of the module: an input pin's cell reads it on its port "pad", an output
+// pin's output is the module's output port. Placement goes into a cell
+// attribute, the atoms' modes and sizes into parameters.
+
+namespace
+{
+enum NETLIST_KIND_ENUM : uint8_t
+{
+    NETLIST_INPUT_PIN,
+    NETLIST_PLL,
+    NETLIST_CLOCK_BUFFER,
+    NETLIST_LOGIC_CELL,
+    NETLIST_REGISTER,
+    NETLIST_RAM,
+    NETLIST_DSP,
+    NETLIST_OUTPUT_PIN
+};
+
+struct NETLIST_CELL
+{
+    NETLIST_KIND_ENUM kind;
+    int output_port;
+    int output_width;
+    POINT point;
+};
+
+struct NAMED_VALUE
+{
+    const char *name;
+    uint32_t value;
+};
+} // namespace
+
+static NETLIST_CELL netlist_cell(const LAYOUT &layout, uint32_t id)
+{
+    if (id < layout.first_pll)
+        return {NETLIST_INPUT_PIN, OUT_COMB, 1, pad_point(layout, id - 1)};
+    if (id < layout.first_clock_buffer)
+        return {NETLIST_PLL, OUT_PLL_CLK, 2, pll_point(layout, id - layout.first_pll)};
+    if (id < layout.first_core)
+        return {NETLIST_CLOCK_BUFFER, OUT_CLKBUF, 1,
+                clock_buffer_point(layout, id - layout.first_clock_buffer)};
+    if (id < layout.first_output_pin)
+    {
+        uint32_t core = id - layout.first_core;
+        POINT point = core_point(layout, core);
+        switch (layout.core_kinds[core])
+        {
+        case CORE_LOGIC_CELL:
+            return {NETLIST_LOGIC_CELL, OUT_COMB, 1, point};
+        case CORE_REGISTER:
+            return {NETLIST_REGISTER, OUT_REG, 1, point};
+        case CORE_RAM:
+            return {NETLIST_RAM, OUT_COMB, 2, point};
+        case CORE_DSP:
+            break;
+        }
+        return {NETLIST_DSP, OUT_COMB, 2, point};
+    }
+    uint32_t pin = layout.mix.clock_pins + layout.mix.data_pins + (id - layout.first_output_pin);
+    return {NETLIST_OUTPUT_PIN, OUT_COMB, 1, pad_point(layout, pin)};
+}
+
+static const char *cell_type(NETLIST_KIND_ENUM kind)
+{
+    static const char *const TYPES[] = {"input_pin", "fractional_pll", "clkbuf",  "lcell_comb",
+                                        "lcell_ff",  "ram",            "mac_mult", "output_pin"};
+    return TYPES[kind];
+}
+
+// The parameters of a cell, as the design's atom attributes give them.
+static std::vector<NAMED_VALUE> cell_parameters(NETLIST_KIND_ENUM kind)
+{
+    switch (kind)
+    {
+    case NETLIST_PLL:
+        return {{"PLL_TYPE", 1}, {"M", 12}, {"N", 1}, {"OUTPUT_PERIOD_PS", 4000},
+                {"REFERENCE_PERIOD_PS", 20000}};
+    case NETLIST_LOGIC_CELL:
+        return {{"MODE", 1}};
+    case NETLIST_REGISTER:
+        return {{"MODE", 390}};
+    case NETLIST_RAM:
+        return {{"DATA_WIDTH", 2}};
+    case NETLIST_DSP:
+        return {{"MULTIPLIER", 1}};
+    default:
+        return {};
+    }
+}
+
+// A parameter value as Yosys writes one: 32 binary digits.
+static void write_binary_value(JSON_OUT &out, uint32_t value)
+{
+    char digits[33];
+    for (int bit = 0; bit < 32; ++bit)
+        digits[bit] = (value >> (31 - bit)) & 1 ? '1' : '0';
+    digits[32] = '\0';
+    out << '"' << static_cast<const char *>(digits) << '"';
+}
+
+static void write_bits(JSON_OUT &out, uint32_t first, int count)
+{
+    out << '[';
+    for (int i = 0; i < count; ++i)
+        out << (i ? "," : "") << first + static_cast<uint32_t>(i);
+    out << ']';
+}
+
+void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
+{
+    check_revision(options.revision);
+    GEN_RANDOM random(options.seed);
+    LAYOUT layout = make_layout(options, random);
+    const GENERATOR_MIX &mix = layout.mix;
+    const uint32_t atoms = mix.total();
+
+    // The links of the design, by the input they feed.
+    std::vector<std::pair<TERM, TERM>> links;
+    CONNECTION_MAKER(layout, random, [&links](const TERM &from, const TERM &to) {
+        links.emplace_back(from, to);
+    }).make_all();
+    std::stable_sort(links.begin(), links.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.second.atom, a.second.port, a.second.index) <
+               std::tie(b.second.atom, b.second.port, b.second.index);
+    });
+
+    // Net numbers: the output bits of atom a from first_bit[a], then one for
+    // the module port of each input pin.
+    std::vector<uint32_t> first_bit(atoms + 2);
+    first_bit[1] = 2;
+    for (uint32_t id = 1; id <= atoms; ++id)
+        first_bit[id + 1] = first_bit[id] + netlist_cell(layout, id).output_width;
+    const uint32_t input_pins = mix.clock_pins + mix.data_pins;
+    auto pad_bit = [&](uint32_t id) { return first_bit[atoms + 1] + (id - 1); };
+    auto cell_name = [](JSON_OUT &out, uint32_t id) {
+        out << "\"top|blk" << id / 1024 << "|cell" << id << '"';
+    };
+
+    JSON_OUT out(stream);
+    out << "{\n\"creator\": \"pwgen (panelworks benchmark netlist, revision " << options.revision
+        << ")\",\n\"modules\": {\n\"top\": {\n\"attributes\": {\"top\": ";
+    write_binary_value(out, 1);
+    out << "},\n\"ports\": {\n";
+    for (uint32_t pin = 0; pin < mix.pins(); ++pin)
+    {
+        uint32_t id = layout.pin_atom(pin);
+        bool input = pin < input_pins;
+        out << (pin ? ",\n" : "") << "\"pin" << id << "\": {\"direction\": \""
+            << (input ? "input" : "output") << "\", \"bits\": ["
+            << (input ? pad_bit(id) : first_bit[id]) << "]}";
+    }
+    out << "\n},\n\"cells\": {\n";
+    size_t next = 0;
+    for (uint32_t id = 1; id <= atoms; ++id)
+    {
+        NETLIST_CELL cell = netlist_cell(layout, id);
+        out << (id > 1 ? ",\n" : "");
+        cell_name(out, id);
+        out << ": {\"hide_name\": 0, \"type\": \"" << cell_type(cell.kind)
+            << "\", \"parameters\": {";
+        std::vector<NAMED_VALUE> parameters = cell_parameters(cell.kind);
+        for (size_t i = 0; i < parameters.size(); ++i)
+        {
+            out << (i ? ", " : "") << '"' << parameters[i].name << "\": ";
+            write_binary_value(out, parameters[i].value);
+        }
+        out << "}, \"attributes\": {\"location\": \"X" << cell.point.x << "_Y" << cell.point.y
+            << "_N" << cell.point.z << "\"}";
+
+        // The inputs, port by port, each index in order.
+        size_t end = next;
+        while (end < links.size() && links[end].second.atom == id)
+            ++end;
+        std::string directions;
+        std::string connections;
+        for (size_t i = next; i < end;)
+        {
+            int port = links[i].second.port;
+            std::string bits;
+            int index = 0;
+            for (; i < end && links[i].second.port == port; ++i, ++index)
+            {
+                const TERM &from = links[i].first;
+                if (links[i].second.index != index || from.atom < 1 || from.atom > atoms ||
+                    from.index >= netlist_cell(layout, from.atom).output_width)
+                    throw std::logic_error("the generated netlist has a bad link into atom " +
+                                           std::to_string(id));
+                bits += (index ? "," : "") + std::to_string(first_bit[from.atom] + from.index);
+            }
+            std::string name = "\"in" + std::to_string(port) + "\"";
+            directions += name + ": \"input\", ";
+            connections += name + ": [" + bits + "], ";
+        }
+        next = end;
+        if (cell.kind == NETLIST_INPUT_PIN)
+        {
+            directions += "\"pad\": \"input\", ";
+            connections += "\"pad\": [" + std::to_string(pad_bit(id)) + "], ";
+        }
+        std::string output = "\"out" + std::to_string(cell.output_port) + "\"";
+        out << ", \"port_directions\": {" << directions << output
+            << ": \"output\"}, \"connections\": {" << connections << output << ": ";
+        write_bits(out, first_bit[id], cell.output_width);
+        out << "}}";
+    }
+    if (next != links.size())
+        throw std::logic_error("the generated netlist has a link into no atom");
+
+    // A name for every net: the design's output names where it has them.
+    out << "\n},\n\"netnames\": {\n";
+    for (uint32_t id = 1; id <= atoms; ++id)
+    {
+        NETLIST_CELL cell = netlist_cell(layout, id);
+        out << (id > 1 ? ",\n" : "");
+        switch (cell.kind)
+        {
+        case NETLIST_INPUT_PIN:
+            out << "\"pin" << id << "\": {\"hide_name\": 0, \"bits\": [" << pad_bit(id)
+                << "], \"attributes\": {}},\n\"top|pin" << id << '"';
+            break;
+        case NETLIST_OUTPUT_PIN:
+            out << "\"pin" << id << '"';
+            break;
+        case NETLIST_PLL:
+            out << "\"top|blk" << id / 1024 << "|cell" << id << "~outclk0\": {\"hide_name\": 0, "
+                << "\"bits\": [" << first_bit[id] << "], \"attributes\": {}},\n\"top|blk"
+                << id / 1024 << "|cell" << id << "~outclk1\": {\"hide_name\": 0, \"bits\": ["
+                << first_bit[id] + 1 << "], \"attributes\": {}}";
+            continue;
+        default:
+            out << "\"top|blk" << id / 1024 << "|cell" << id << "~out" << cell.output_port << '"';
+            break;
+        }
+        out << ": {\"hide_name\": 0, \"bits\": ";
+        write_bits(out, first_bit[id], cell.output_width);
+        out << ", \"attributes\": {}}";
+    }
+    out << "\n}\n}\n}\n}\n";
+    out.flush();
+}
+
+std::string generate_yosys_json(const GENERATOR_OPTIONS &options)
+{
+    std::ostringstream text;
+    write_yosys_json(options, text);
     return text.str();
 }

@@ -108,3 +108,10 @@ GENERATOR_MIX generator_mix(uint32_t atom_count);
 // and clock buffers sit on periphery sites and have none.
 void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &out);
 std::string generate_design_json(const GENERATOR_OPTIONS &options);
+
+// Writes the same netlist (the same options give the same atoms and links) as
+// one flat module "top" of a Yosys JSON netlist, for the side-by-side
+// benchmark: every atom a cell with its input and output ports, every output
+// bit a net. Throws as write_design_json does.
+void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &out);
+std::string generate_yosys_json(const GENERATOR_OPTIONS &options);

@@ -10,7 +10,9 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/design_builder.h"
 #include "host/host_model.h"
@@ -273,7 +275,7 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
     uint32_t connected_inputs = 0;
     for (const CDB_ATOM_NODE *node : netlist.get_node_list())
     {
-        for (const std::unique_ptr<CDB_ATOM_ITERM> &iterm : node->get_iterms())
+        for (const CDB_ATOM_ITERM *iterm : node->get_iterms())
             connected_inputs += iterm->get_source() != nullptr;
         if (!node->is_ff())
             continue;
@@ -311,4 +313,102 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
 
     const DEV_PKG_INFO *package = builder.device().get_pkg_info();
     EXPECT_GE(package->get_number_of_pins(), static_cast<int>(mix.pins()));
+}
+
+// The Yosys netlist of the side-by-side benchmark holds the design's netlist:
+// one cell per atom under the atom's name, every net driven exactly once, and
+// every link of the design a net from the source's output bit to the input.
+TEST(YosysNetlist, HoldsTheDesignsAtomsAndLinks)
+{
+    GENERATOR_OPTIONS options;
+    options.atom_count = 1000;
+    options.seed = 3;
+    const std::string text = generate_yosys_json(options);
+    EXPECT_EQ(text, generate_yosys_json(options));
+    const nlohmann::json netlist = nlohmann::json::parse(text);
+    const nlohmann::json design = nlohmann::json::parse(generate_design_json(options));
+    ASSERT_EQ(netlist["modules"].size(), 1u);
+    const nlohmann::json &top = netlist["modules"]["top"];
+    const nlohmann::json &cells = top["cells"];
+    ASSERT_EQ(cells.size(), options.atom_count);
+
+    using END = std::tuple<std::string, std::string, size_t>; // cell or port, port, bit index
+    std::map<int, END> driver;
+    std::vector<std::pair<int, END>> loads;
+    for (const auto &[name, port] : top["ports"].items())
+        for (size_t i = 0; i < port["bits"].size(); ++i)
+        {
+            END end{"", name, i};
+            if (port["direction"] == "input")
+                EXPECT_TRUE(driver.emplace(port["bits"][i].get<int>(), end).second) << name;
+            else
+                loads.emplace_back(port["bits"][i].get<int>(), end);
+        }
+    std::map<std::string, uint32_t> by_type;
+    size_t input_bits = 0;
+    for (const auto &[name, cell] : cells.items())
+    {
+        ++by_type[cell["type"].get<std::string>()];
+        ASSERT_EQ(cell["port_directions"].size(), cell["connections"].size()) << name;
+        for (const auto &[port, bits] : cell["connections"].items())
+        {
+            const std::string direction = cell["port_directions"].value(port, "");
+            for (size_t i = 0; i < bits.size(); ++i)
+            {
+                ASSERT_TRUE(bits[i].is_number_integer()) << name << ' ' << port;
+                END end{name, port, i};
+                if (direction == "output")
+                    EXPECT_TRUE(driver.emplace(bits[i].get<int>(), end).second)
+                        << "net " << bits[i] << " driven twice, by " << name << ' ' << port;
+                else
+                {
+                    ASSERT_EQ(direction, "input") << name << ' ' << port;
+                    loads.emplace_back(bits[i].get<int>(), end);
+                    input_bits += port != "pad";
+                }
+            }
+        }
+    }
+    for (const auto &[bit, end] : loads)
+        EXPECT_EQ(driver.count(bit), 1u) << "net " << bit << " into " << std::get<0>(end) << ' '
+                                         << std::get<1>(end) << " has no driver";
+    std::set<int> named;
+    for (const auto &[name, net] : top["netnames"].items())
+        for (const nlohmann::json &bit : net["bits"])
+            EXPECT_TRUE(named.insert(bit.get<int>()).second) << name;
+    for (const auto &[bit, end] : driver)
+        EXPECT_EQ(named.count(bit), 1u) << "net " << bit << " has no name";
+
+    GENERATOR_MIX mix = generator_mix(options.atom_count);
+    EXPECT_EQ(by_type["lcell_comb"], mix.logic_cells);
+    EXPECT_EQ(by_type["lcell_ff"], mix.registers);
+    EXPECT_EQ(by_type["ram"], mix.rams);
+    EXPECT_EQ(by_type["mac_mult"], mix.dsps);
+    EXPECT_EQ(by_type["input_pin"], mix.clock_pins + mix.data_pins);
+    EXPECT_EQ(by_type["output_pin"], mix.output_pins);
+    EXPECT_EQ(by_type["clkbuf"], mix.clock_buffers);
+    EXPECT_EQ(by_type["fractional_pll"], mix.plls);
+    EXPECT_EQ(top["ports"].size(), mix.pins());
+
+    // Each link of the design, and no other, as a net.
+    std::map<uint32_t, std::string> names;
+    for (const nlohmann::json &atom : design["atoms"])
+    {
+        names[atom["id"]] = atom["name"];
+        EXPECT_EQ(cells.count(atom["name"].get<std::string>()), 1u) << atom["name"];
+    }
+    EXPECT_EQ(input_bits, design["connections"].size());
+    for (const nlohmann::json &link : design["connections"])
+    {
+        const nlohmann::json &from = link["from"];
+        const nlohmann::json &to = link["to"];
+        const nlohmann::json &input =
+            cells[names.at(to[0])]["connections"]["in" + std::to_string(to[1].get<int>())];
+        ASSERT_GT(input.size(), to[2].get<size_t>()) << link.dump();
+        const auto found = driver.find(input[to[2].get<size_t>()].get<int>());
+        ASSERT_NE(found, driver.end()) << link.dump();
+        EXPECT_EQ(found->second, END(names.at(from[0]), "out" + std::to_string(from[1].get<int>()),
+                                     from[2].get<size_t>()))
+            << link.dump();
+    }
 }

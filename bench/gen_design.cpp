@@ -1,6 +1,7 @@
 // pwgen: writes a synthetic design of N atoms in the design description
 // format, to a file or to standard output, for the benchmarks and by hand.
-//   pwgen --atoms N [--seed S] [--revision NAME] [--out FILE]
+// With --yosys it writes the same netlist as a Yosys JSON netlist instead.
+//   pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--out FILE]
 #include "bench/design_generator.h"
 
 #include <cerrno>
@@ -11,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-static const char USAGE[] = "usage: pwgen --atoms N [--seed S] [--revision NAME] [--out FILE]\n";
+static const char USAGE[] =
+    "usage: pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--out FILE]\n";
 
 static uint32_t parse_count(const std::string &option, const std::string &text)
 {
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     GENERATOR_OPTIONS options;
     std::string out_path;
     bool have_atoms = false;
+    bool yosys = false;
     try
     {
         for (int i = 1; i < argc; ++i)
@@ -37,6 +40,11 @@ int main(int argc, char **argv)
             {
                 std::cout << USAGE;
                 return 0;
+            }
+            if (option == "--yosys")
+            {
+                yosys = true;
+                continue;
             }
             if (i + 1 >= argc)
                 throw std::invalid_argument(option == "--atoms" || option == "--seed" ||
@@ -61,9 +69,10 @@ int main(int argc, char **argv)
         if (!have_atoms)
             throw std::invalid_argument("--atoms is required");
 
+        auto write = yosys ? write_yosys_json : write_design_json;
         if (out_path.empty() || out_path == "-")
         {
-            write_design_json(options, std::cout);
+            write(options, std::cout);
             std::cout.flush();
             return std::cout ? 0 : 1;
         }
@@ -74,7 +83,7 @@ int main(int argc, char **argv)
             std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
             if (!file)
                 throw std::runtime_error("cannot write " + temporary);
-            write_design_json(options, file);
+            write(options, file);
             file.close();
             if (!file)
                 throw std::runtime_error("cannot write " + temporary);

@@ -60,7 +60,7 @@ std::string get_global_clock_type_text(const CDB_ATOM_ITERM *iterm)
     return get_global_signal_type_text(iterm->get_global());
 }
 
-std::string get_control_signal_usage_text(const CDB_ATOM_ITERM *iterm)
+const char *get_control_signal_usage_label(const CDB_ATOM_ITERM *iterm)
 {
     if (!iterm)
         return RDB_NONE;
@@ -100,6 +100,11 @@ std::string get_control_signal_usage_text(const CDB_ATOM_ITERM *iterm)
         return RDB_NONE;
     }
     // clang-format on
+}
+
+std::string get_control_signal_usage_text(const CDB_ATOM_ITERM *iterm)
+{
+    return get_control_signal_usage_label(iterm);
 }
 
 bool RPT_COLLECTOR::oterm_drives_global(const CDB_ATOM_OTERM *oterm)
@@ -142,8 +147,8 @@ bool is_fanout_path_of_kind(const CDB_ATOM_OTERM *oterm)
             else if (CUT_LCELL_UTIL::atom_is_router_created_wire(node))
             {
                 for (const auto &wire_oterm : node->get_oterms())
-                    if (wire_oterm && seen.insert(wire_oterm.get()).second)
-                        pending.push_back(wire_oterm.get());
+                    if (wire_oterm && seen.insert(wire_oterm).second)
+                        pending.push_back(wire_oterm);
             }
         }
     }
@@ -155,7 +160,7 @@ bool node_has_output_of_kind(const CDB_ATOM_NODE *atom)
     if (!atom)
         return false;
     for (const auto &oterm : atom->get_oterms())
-        if (oterm && is_fanout_path_of_kind(oterm.get()))
+        if (oterm && is_fanout_path_of_kind(oterm))
             return true;
     return false;
 }

@@ -28,6 +28,9 @@ std::string get_global_clock_type_text(const CDB_ATOM_ITERM *iterm);
 // The text of the control-signal kind (RDB_CLK, RDB_CE, RDB_CLR, ...) the
 // term is used as; the text of RDB_NONE for any other usage or no term.
 std::string get_control_signal_usage_text(const CDB_ATOM_ITERM *iterm);
+// The same text as one of the RDB_ constants themselves, without a copy; the
+// hot loops compare it with RDB_NONE by address.
+const char *get_control_signal_usage_label(const CDB_ATOM_ITERM *iterm);
 
 // Whether the term reaches a global signal: a global fan-out, the global
 // output of a clock buffer without clock select that it feeds, or either of

@@ -240,7 +240,7 @@ void RPT_COLLECTOR::analyze_global_clock_regions(const DEV_DEVICE *device,
         {
             const CDB_ATOM_ITERM *iterm = *it;
             if (!iterm || !iterm->is_global() ||
-                CUT_CLKBUF_UTIL::is_fpll_clock_feedback_path(atom, oterm.get(), iterm))
+                CUT_CLKBUF_UTIL::is_fpll_clock_feedback_path(atom, oterm, iterm))
                 continue;
             const CDB_ATOM_NODE *iterm_atom = iterm->get_my_node();
             switch (iterm->get_global())

@@ -228,3 +228,12 @@ void RPT_COLLECTOR::unload_gid_database(bool check)
         RPT_ASSERT(!die_info->is_data_loaded( DEV_DIE_INFO_TYPE_GID_DATABASE ));
 }
 // clang-format on
+
+const RPT_FANOUT_FACTS *RPT_COLLECTOR::get_fanout_facts()
+{
+    if (!m_atom_netlist)
+        return nullptr;
+    if (!m_fanout_facts.is_built_for(m_atom_netlist))
+        m_fanout_facts.build(m_atom_netlist);
+    return &m_fanout_facts;
+}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "collector/rpt_atom_queries.h"
+#include "collector/rpt_fanout_facts.h"
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
 #include "host/cut.h"
@@ -71,6 +72,10 @@ public:
     // The current device's basic-information boolean; false when the device
     // does not define it. Internal error "m_dev_device != NULL".
     bool get_device_basic_bool(DEV_BASIC_INFO_BOOL_DATA_ENUM which) const;
+    // The fan-out records of the netlist's output terms, gathered on the
+    // first call (and again when the netlist's atom count changed) and kept
+    // for the panels that follow. Null without a netlist.
+    const RPT_FANOUT_FACTS *get_fanout_facts();
     /// @}
 
     /// \name Table and row builders (rpt_table_builders.cpp)
@@ -555,6 +560,7 @@ public:
     // Clock-buffer atom id -> die location item of kind 6.
     std::map<uint32_t, int32_t> m_atom_location_index;
     std::list<std::unique_ptr<RPT_LOGICAL_MEMORY>> m_memory_list;
+    RPT_FANOUT_FACTS m_fanout_facts; // see get_fanout_facts
 
 private:
     // Unload what the collector loaded; with check, an internal error when

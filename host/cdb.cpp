@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 static const char *const s_kind_names[] = {
 #define CDB_ATOM_KIND(name) #name,
@@ -42,8 +43,24 @@ void CDB_ATOM_OTERM::connect(CDB_ATOM_ITERM *sink)
     if (sink->m_source)
         sink->m_source->remove_from_fanout(sink);
     sink->m_source = this;
-    sink->m_fanout_position = m_fanout.size();
+    sink->m_fanout_position = static_cast<uint32_t>(m_fanout.size());
     m_fanout.push_back(sink);
+}
+
+const std::string &CDB_ATOM_OTERM::get_wysiwyg_port_name() const
+{
+    static const std::string s_none;
+    return m_port_name ? *m_port_name : s_none;
+}
+
+void CDB_ATOM_OTERM::set_wysiwyg_port_name(const std::string &name)
+{
+    if (name.empty())
+        m_port_name.reset();
+    else if (m_port_name)
+        *m_port_name = name;
+    else
+        m_port_name = std::make_unique<std::string>(name);
 }
 
 void CDB_ATOM_OTERM::remove_from_fanout(CDB_ATOM_ITERM *sink)
@@ -51,7 +68,7 @@ void CDB_ATOM_OTERM::remove_from_fanout(CDB_ATOM_ITERM *sink)
     size_t position = sink->m_fanout_position;
     m_fanout.erase(m_fanout.begin() + static_cast<std::ptrdiff_t>(position));
     for (size_t i = position; i < m_fanout.size(); ++i)
-        m_fanout[i]->m_fanout_position = i;
+        m_fanout[i]->m_fanout_position = static_cast<uint32_t>(i);
     sink->m_source = nullptr;
     sink->m_fanout_position = 0;
 }
@@ -84,7 +101,7 @@ bool CDB_ATOM_NODE::has_input_port(DB_INPUT_PORT_TYPE port) const
 
 bool CDB_ATOM_NODE::has_output_port(DB_OUTPUT_PORT_TYPE port) const
 {
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : m_oterms)
+    for (const CDB_ATOM_OTERM *oterm : m_oterms)
         if (oterm->get_port_type() == port)
             return true;
     return false;
@@ -92,25 +109,25 @@ bool CDB_ATOM_NODE::has_output_port(DB_OUTPUT_PORT_TYPE port) const
 
 CDB_ATOM_ITERM *CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, int index) const
 {
-    for (const std::unique_ptr<CDB_ATOM_ITERM> &iterm : m_iterms)
+    for (CDB_ATOM_ITERM *iterm : m_iterms)
         if (iterm->get_port_type() == port && iterm->get_index() == index)
-            return iterm.get();
+            return iterm;
     return nullptr;
 }
 
 CDB_ATOM_OTERM *CDB_ATOM_NODE::get_output_term_by_type(DB_OUTPUT_PORT_TYPE port, int index) const
 {
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : m_oterms)
+    for (CDB_ATOM_OTERM *oterm : m_oterms)
         if (oterm->get_port_type() == port && oterm->get_index() == index)
-            return oterm.get();
+            return oterm;
     return nullptr;
 }
 
 CDB_ATOM_ITERM *CDB_ATOM_NODE::get_any_input_term_at_type(DB_INPUT_PORT_TYPE port) const
 {
-    for (const std::unique_ptr<CDB_ATOM_ITERM> &iterm : m_iterms)
+    for (CDB_ATOM_ITERM *iterm : m_iterms)
         if (iterm->get_port_type() == port)
-            return iterm.get();
+            return iterm;
     return nullptr;
 }
 
@@ -118,13 +135,13 @@ CDB_ATOM_OTERM *CDB_ATOM_NODE::get_prf_oterm() const
 {
     if (m_prf_oterm)
         return m_prf_oterm;
-    return m_oterms.empty() ? nullptr : m_oterms.front().get();
+    return m_oterms.empty() ? nullptr : m_oterms.front();
 }
 
 int CDB_ATOM_NODE::get_number_of_fanout_nodes() const
 {
     std::vector<const CDB_ATOM_NODE *> nodes;
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : m_oterms)
+    for (const CDB_ATOM_OTERM *oterm : m_oterms)
         for (const CDB_ATOM_ITERM *sink : oterm->get_fanout())
             nodes.push_back(sink->get_my_node());
     return count_distinct_nodes(nodes);
@@ -132,7 +149,7 @@ int CDB_ATOM_NODE::get_number_of_fanout_nodes() const
 
 bool CDB_ATOM_NODE::has_registered_oterm() const
 {
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : m_oterms)
+    for (const CDB_ATOM_OTERM *oterm : m_oterms)
         if (oterm->is_registered())
             return true;
     return false;
@@ -145,49 +162,93 @@ const std::vector<CDB_PTERM_LITERAL_USAGE> &CDB_PTERM_LIST::get_pterm(int index)
     return it == m_pterms.end() ? s_none : it->second;
 }
 
+// Fact names are few and repeat on many atoms: each text is kept once.
+static const std::string *intern_fact_name(std::string_view name)
+{
+    static std::set<std::string, std::less<>> s_names;
+    auto it = s_names.find(name);
+    if (it == s_names.end())
+        it = s_names.emplace(name).first;
+    return &*it;
+}
+
+static bool fact_name_less(const CDB_ATOM_FACTS::ENTRY &entry, std::string_view name)
+{
+    return std::string_view(*entry.first) < name;
+}
+
+const int64_t *CDB_ATOM_FACTS::find(std::string_view name) const
+{
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name, fact_name_less);
+    return it != m_entries.end() && *it->first == name ? &it->second : nullptr;
+}
+
+void CDB_ATOM_FACTS::set(std::string_view name, int64_t value)
+{
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name, fact_name_less);
+    if (it != m_entries.end() && *it->first == name)
+        it->second = value;
+    else
+        m_entries.insert(it, ENTRY(intern_fact_name(name), value));
+}
+
+CDB_ATOM_NODE::EXTRAS &CDB_ATOM_NODE::edit_extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<EXTRAS>();
+    return *m_extras;
+}
+
 const CDB_MACROCELL_INFO &CDB_ATOM_NODE::get_macrocell_info() const
 {
     static const CDB_MACROCELL_INFO s_none;
-    return m_macrocell ? m_macrocell->info : s_none;
+    return m_extras ? m_extras->macrocell_info : s_none;
 }
 
 const CDB_PTERM_LIST &CDB_ATOM_NODE::get_pterm_list() const
 {
     static const CDB_PTERM_LIST s_none;
-    return m_macrocell ? m_macrocell->pterms : s_none;
+    return m_extras ? m_extras->pterms : s_none;
 }
 
-CDB_ATOM_NODE::MACROCELL_DATA &CDB_ATOM_NODE::edit_macrocell_data()
+CDB_MACROCELL_INFO &CDB_ATOM_NODE::edit_macrocell_info() { return edit_extras().macrocell_info; }
+CDB_PTERM_LIST &CDB_ATOM_NODE::edit_pterm_list() { return edit_extras().pterms; }
+
+const CDB_ATOM_ATTRIBUTES &CDB_ATOM_NODE::get_attributes() const
 {
-    if (!m_macrocell)
-        m_macrocell = std::make_unique<MACROCELL_DATA>();
-    return *m_macrocell;
+    static const CDB_ATOM_ATTRIBUTES s_none;
+    return m_extras ? m_extras->attributes : s_none;
 }
 
-CDB_MACROCELL_INFO &CDB_ATOM_NODE::edit_macrocell_info() { return edit_macrocell_data().info; }
-CDB_PTERM_LIST &CDB_ATOM_NODE::edit_pterm_list() { return edit_macrocell_data().pterms; }
+const CDB_ATOM_FACTS &CDB_ATOM_NODE::get_facts() const
+{
+    static const CDB_ATOM_FACTS s_none;
+    return m_extras ? m_extras->facts : s_none;
+}
 
 const HOST_ATTR_VALUE *CDB_ATOM_NODE::find_attribute(HOST_ATTR_KIND_ENUM kind, int attribute) const
 {
-    auto it = m_attributes.find({kind, attribute});
-    return it == m_attributes.end() ? nullptr : &it->second;
+    if (!m_extras)
+        return nullptr;
+    auto it = m_extras->attributes.find(std::make_pair(static_cast<int>(kind), attribute));
+    return it == m_extras->attributes.end() ? nullptr : &it->second;
 }
 
 int64_t CDB_ATOM_NODE::get_fact(const std::string &name, int64_t default_value) const
 {
-    auto it = m_facts.find(name);
-    return it == m_facts.end() ? default_value : it->second;
+    const int64_t *value = m_extras ? m_extras->facts.find(name) : nullptr;
+    return value ? *value : default_value;
 }
 
 int64_t CDB_ATOM_NODE::get_fact(const char *name, int64_t default_value) const
 {
-    auto it = m_facts.find(name);
-    return it == m_facts.end() ? default_value : it->second;
+    const int64_t *value = m_extras ? m_extras->facts.find(name) : nullptr;
+    return value ? *value : default_value;
 }
 
 void CDB_ATOM_NODE::set_fact(const std::string &name, int64_t value)
 {
-    m_facts[name] = value;
+    edit_extras().facts.set(name, value);
     // The same names as CUT_FACT_ROUTER_CREATED_WIRE and CUT_FACT_CLKBUF_USES_CLKSELECT.
     if (name == "router_created_wire")
         m_router_created_wire = value != 0;
@@ -206,26 +267,28 @@ void CDB_ATOM_NODE::set_bit(CDB_ATOM_BITS_ENUM bit, bool value)
 
 CDB_ATOM_ITERM *CDB_ATOM_NODE::add_iterm(DB_INPUT_PORT_TYPE port, int index)
 {
-    m_iterms.push_back(std::make_unique<CDB_ATOM_ITERM>(this, port, index));
-    return m_iterms.back().get();
+    CDB_ATOM_ITERM *iterm = m_netlist->m_iterm_pool.make(this, port, index);
+    m_iterms.push_back(iterm, m_netlist->m_term_lists);
+    return iterm;
 }
 
 CDB_ATOM_OTERM *CDB_ATOM_NODE::add_oterm(DB_OUTPUT_PORT_TYPE port, int index)
 {
-    m_oterms.push_back(std::make_unique<CDB_ATOM_OTERM>(this, port, index));
-    return m_oterms.back().get();
+    CDB_ATOM_OTERM *oterm = m_netlist->m_oterm_pool.make(this, port, index);
+    m_oterms.push_back(oterm, m_netlist->m_term_lists);
+    return oterm;
 }
 
 void CDB_ATOM_NODE::set_attribute(HOST_ATTR_KIND_ENUM kind, int attribute, HOST_ATTR_VALUE value)
 {
-    m_attributes[{kind, attribute}] = std::move(value);
+    edit_extras().attributes[std::make_pair(static_cast<int>(kind), attribute)] = std::move(value);
 }
 
 // ---- netlists -------------------------------------------------------------------
 
 void CDB_ATOM_NETLIST::clear_all_flags()
 {
-    for (const std::unique_ptr<CDB_ATOM_NODE> &node : m_nodes)
+    for (CDB_ATOM_NODE *node : m_node_list)
         node->clear_all_flags();
 }
 
@@ -235,21 +298,64 @@ int CDB_ATOM_NETLIST::get_int_attribute(int key, int default_value) const
     return it == m_int_attributes.end() ? default_value : it->second;
 }
 
+void CDB_ATOM_NETLIST::grow_dense_index(uint32_t id)
+{
+    size_t size = std::max<size_t>(static_cast<size_t>(id) + 1, m_dense_index.size() * 2);
+    size = std::min<size_t>(size, 2 * static_cast<uint64_t>(m_node_list.size()) + 1024);
+    size = std::max<size_t>(size, static_cast<size_t>(id) + 1);
+    m_dense_index.resize(size, 0);
+    // Ids the index now covers leave the map, so that each id is in one place.
+    for (auto it = m_sparse_index.begin(); it != m_sparse_index.end();)
+        if (it->first < size)
+        {
+            m_dense_index[it->first] = it->second;
+            it = m_sparse_index.erase(it);
+        }
+        else
+            ++it;
+}
+
 CDB_ATOM_NODE *CDB_ATOM_NETLIST::add_atom(uint32_t id, int atom_type)
 {
-    if (m_by_id.count(id))
+    uint32_t *slot = nullptr;
+    if (id < m_dense_index.size() || id_is_dense(id))
+    {
+        if (id >= m_dense_index.size())
+            grow_dense_index(id);
+        slot = &m_dense_index[id];
+        if (*slot)
+            return nullptr;
+    }
+    else if (m_sparse_index.count(id))
         return nullptr;
-    m_nodes.push_back(std::make_unique<CDB_ATOM_NODE>(id, atom_type));
-    CDB_ATOM_NODE *node = m_nodes.back().get();
+    if (!slot)
+        slot = &m_sparse_index[id];
+    CDB_ATOM_NODE *node = m_nodes.make(this, id, atom_type);
     m_node_list.push_back(node);
-    m_by_id.emplace(id, node);
+    *slot = static_cast<uint32_t>(m_node_list.size());
     return node;
 }
 
 CDB_ATOM_NODE *CDB_ATOM_NETLIST::find_atom(uint32_t id) const
 {
-    auto it = m_by_id.find(id);
-    return it == m_by_id.end() ? nullptr : it->second;
+    uint32_t position = 0;
+    if (id < m_dense_index.size())
+        position = m_dense_index[id];
+    else if (!m_sparse_index.empty())
+    {
+        auto it = m_sparse_index.find(id);
+        if (it != m_sparse_index.end())
+            position = it->second;
+    }
+    return position ? m_node_list[position - 1] : nullptr;
+}
+
+void CDB_ATOM_NETLIST::reserve(size_t atoms)
+{
+    // Grown at least twofold, so that many small hints stay linear.
+    if (m_node_list.capacity() < m_node_list.size() + atoms)
+        m_node_list.reserve(std::max(m_node_list.size() + atoms, 2 * m_node_list.capacity()));
+    m_nodes.reserve(m_nodes.size() + atoms);
 }
 
 void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT *source)

@@ -11,11 +11,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/hdb.h"
+#include "host/host_arena.h"
 #include "host/zgl_forest.h"
 
 typedef int DB_INPUT_PORT_TYPE;
@@ -63,6 +65,7 @@ struct HOST_ATTR_VALUE
 };
 
 class CDB_ATOM_NODE;
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_OTERM;
 class CDB_RE_NODE;
 class CDB_RE_OBJECT;
@@ -122,27 +125,28 @@ public:
         m_global_type = type;
     }
     void add_usage(DB_INPUT_PORT_TYPE port) { m_usages.insert(port); }
-    TIE_ENUM get_tie() const { return m_tie; }
-    TIE_ENUM get_logical_tie() const { return m_logical_tie; }
+    TIE_ENUM get_tie() const { return static_cast<TIE_ENUM>(m_tie); }
+    TIE_ENUM get_logical_tie() const { return static_cast<TIE_ENUM>(m_logical_tie); }
     // The routing-element input term this input corresponds to, or null.
     CDB_RE_OBJECT *get_equivalent_re_iterm() const { return m_equivalent_re_iterm; }
     void set_equivalent_re_iterm(CDB_RE_OBJECT *re_iterm) { m_equivalent_re_iterm = re_iterm; }
-    const std::set<DB_INPUT_PORT_TYPE> &get_usages() const { return m_usages; }
+    // The other usages, ascending.
+    const HOST_SMALL_INT_SET &get_usages() const { return m_usages; }
 
 private:
     friend class CDB_ATOM_OTERM;
     CDB_ATOM_NODE *m_node;
+    CDB_ATOM_OTERM *m_source = nullptr;
+    CDB_RE_OBJECT *m_equivalent_re_iterm = nullptr;
+    HOST_SMALL_INT_SET m_usages;
     DB_INPUT_PORT_TYPE m_port_type;
     int m_index;
-    CDB_ATOM_OTERM *m_source = nullptr;
-    size_t m_fanout_position = 0; // position in the source's fan-out list
-    TIE_ENUM m_tie = TIE_NONE;
-    TIE_ENUM m_logical_tie = TIE_NONE;
+    uint32_t m_fanout_position = 0; // position in the source's fan-out list
+    CDB_ATOM_ITERM_GLOBAL_TYPE_ENUM m_global_type = 0;
+    uint8_t m_tie = TIE_NONE;
+    uint8_t m_logical_tie = TIE_NONE;
     bool m_inverted = false;
     bool m_global = false;
-    CDB_ATOM_ITERM_GLOBAL_TYPE_ENUM m_global_type = 0;
-    CDB_RE_OBJECT *m_equivalent_re_iterm = nullptr;
-    std::set<DB_INPUT_PORT_TYPE> m_usages;
 };
 
 class CDB_ATOM_OTERM
@@ -181,7 +185,7 @@ public:
         return m_instance_name ? m_instance_name->get_short_hpath() : std::string();
     }
     int get_literal_index() const { return m_literal_index; }
-    const std::string &get_wysiwyg_port_name() const { return m_port_name; }
+    const std::string &get_wysiwyg_port_name() const;
 
     // The equivalent routing output term (a routing node), or null.
     CDB_RE_OBJECT *get_equivalent_re_oterm() const { return m_equivalent_re_oterm; }
@@ -194,25 +198,25 @@ public:
     void set_registered(bool registered) { m_registered = registered; }
     void set_global(bool global) { m_global = global; }
     void add_usage(DB_OUTPUT_PORT_TYPE port) { m_usages.insert(port); }
-    const std::set<DB_OUTPUT_PORT_TYPE> &get_usages() const { return m_usages; }
+    const HOST_SMALL_INT_SET &get_usages() const { return m_usages; }
     void set_instance_name(const HDB_INSTANCE_NAME *name) { m_instance_name = name; }
     void set_literal_index(int index) { m_literal_index = index; }
-    void set_wysiwyg_port_name(const std::string &name) { m_port_name = name; }
+    void set_wysiwyg_port_name(const std::string &name);
 
 private:
     void remove_from_fanout(CDB_ATOM_ITERM *sink);
 
     CDB_ATOM_NODE *m_node;
+    std::vector<CDB_ATOM_ITERM *> m_fanout;
+    const HDB_INSTANCE_NAME *m_instance_name = nullptr;
+    CDB_RE_OBJECT *m_equivalent_re_oterm = nullptr;
+    std::unique_ptr<std::string> m_port_name; // only when the design names the port
+    HOST_SMALL_INT_SET m_usages;
     DB_OUTPUT_PORT_TYPE m_port_type;
     int m_index;
-    std::vector<CDB_ATOM_ITERM *> m_fanout;
+    int m_literal_index = -1;
     bool m_registered = false;
     bool m_global = false;
-    std::set<DB_OUTPUT_PORT_TYPE> m_usages;
-    const HDB_INSTANCE_NAME *m_instance_name = nullptr;
-    int m_literal_index = -1;
-    std::string m_port_name;
-    CDB_RE_OBJECT *m_equivalent_re_oterm = nullptr;
 };
 
 // One literal of a product term: the input term it reads, or a tie to VCC or GND.
@@ -277,13 +281,47 @@ private:
     const CDB_ATOM_NODE *m_node;
 };
 
+// The facts of an atom: names (each text kept once for the run) with their
+// values, in the order of the names.
+class CDB_ATOM_FACTS
+{
+public:
+    typedef std::pair<const std::string *, int64_t> ENTRY;
+    typedef std::vector<ENTRY>::const_iterator const_iterator;
+
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    size_t count(std::string_view name) const { return find(name) ? 1 : 0; }
+    // The value of the fact, or null.
+    const int64_t *find(std::string_view name) const;
+
+    // Host side.
+    void set(std::string_view name, int64_t value);
+
+private:
+    std::vector<ENTRY> m_entries;
+};
+
+typedef HOST_FLAT_MAP<std::pair<int, int>, HOST_ATTR_VALUE> CDB_ATOM_ATTRIBUTES;
+
 class CDB_ATOM_NODE
 {
 public:
-    typedef std::vector<std::unique_ptr<CDB_ATOM_ITERM>>::const_iterator ITERM_ITERATOR;
-    typedef std::vector<std::unique_ptr<CDB_ATOM_OTERM>>::const_iterator OTERM_ITERATOR;
+    typedef HOST_POINTER_LIST<CDB_ATOM_ITERM> ITERM_LIST;
+    typedef HOST_POINTER_LIST<CDB_ATOM_OTERM> OTERM_LIST;
+    typedef ITERM_LIST::const_iterator ITERM_ITERATOR;
+    typedef OTERM_LIST::const_iterator OTERM_ITERATOR;
 
-    CDB_ATOM_NODE(uint32_t id, int atom_type) : m_id(id), m_atom_type(atom_type) {}
+    // Atoms are made by their netlist (CDB_ATOM_NETLIST::add_atom), which
+    // also keeps their terms.
+    CDB_ATOM_NODE(CDB_ATOM_NETLIST *netlist, uint32_t id, int atom_type)
+        : m_netlist(netlist), m_id(id), m_atom_type(atom_type)
+    {
+    }
+    CDB_ATOM_NODE(const CDB_ATOM_NODE &) = delete;
+    CDB_ATOM_NODE &operator=(const CDB_ATOM_NODE &) = delete;
 
     uint32_t get_id() const { return m_id; }
     int get_atom_type() const { return m_atom_type; }
@@ -329,8 +367,8 @@ public:
     ITERM_ITERATOR end_iterm() const { return m_iterms.end(); }
     OTERM_ITERATOR begin_oterm() const { return m_oterms.begin(); }
     OTERM_ITERATOR end_oterm() const { return m_oterms.end(); }
-    const std::vector<std::unique_ptr<CDB_ATOM_ITERM>> &get_iterms() const { return m_iterms; }
-    const std::vector<std::unique_ptr<CDB_ATOM_OTERM>> &get_oterms() const { return m_oterms; }
+    const ITERM_LIST &get_iterms() const { return m_iterms; }
+    const OTERM_LIST &get_oterms() const { return m_oterms; }
     // The preferred output term: the one the design names, else the first.
     CDB_ATOM_OTERM *get_prf_oterm() const;
     // The number of distinct atoms that any of its output terms drives.
@@ -395,25 +433,35 @@ public:
     static std::string active_low_fact_name(DB_INPUT_PORT_TYPE usage);
     static std::string lut_mask_fact_name(DB_OUTPUT_PORT_TYPE port, int index);
     // Read-only views for dumps.
-    const std::set<CDB_ATOM_BITS_ENUM> &get_legal_bits() const { return m_legal_bits; }
-    const std::set<CDB_ATOM_BITS_ENUM> &get_set_bits() const { return m_set_bits; }
+    const HOST_SMALL_INT_SET &get_legal_bits() const { return m_legal_bits; }
+    const HOST_SMALL_INT_SET &get_set_bits() const { return m_set_bits; }
     uint32_t get_flags() const { return m_flags; }
-    const std::map<std::pair<int, int>, HOST_ATTR_VALUE> &get_attributes() const
-    {
-        return m_attributes;
-    }
-    const std::map<std::string, int64_t, std::less<>> &get_facts() const { return m_facts; }
+    const CDB_ATOM_ATTRIBUTES &get_attributes() const;
+    const CDB_ATOM_FACTS &get_facts() const;
     CDB_MACROCELL_INFO &edit_macrocell_info();
     CDB_PTERM_LIST &edit_pterm_list();
 
 private:
-    struct MACROCELL_DATA
+    // What few atoms have, kept apart so that the others stay small.
+    struct EXTRAS
     {
-        CDB_MACROCELL_INFO info;
+        CDB_ATOM_ATTRIBUTES attributes;
+        CDB_ATOM_FACTS facts;
+        CDB_MACROCELL_INFO macrocell_info;
         CDB_PTERM_LIST pterms;
     };
-    MACROCELL_DATA &edit_macrocell_data();
+    EXTRAS &edit_extras();
 
+    CDB_ATOM_NETLIST *m_netlist;
+    const HDB_INSTANCE_NAME *m_instance_name = nullptr;
+    CDB_ATOM_OTERM *m_prf_oterm = nullptr;
+    CDB_RE_NODE *m_routing_element = nullptr;
+    std::unique_ptr<EXTRAS> m_extras;
+    ITERM_LIST m_iterms;
+    OTERM_LIST m_oterms;
+    HOST_SMALL_INT_SET m_legal_bits;
+    HOST_SMALL_INT_SET m_set_bits;
+    std::bitset<CDB_ATOM_KIND_COUNT> m_kinds;
     uint32_t m_id;
     int m_atom_type;
     DEV_ELEMENT_ENUM m_element_type = 0;
@@ -423,20 +471,9 @@ private:
     int m_location_element = 0;
     int m_lab_location = -1;
     int m_max_outputs_per_le = 1;
-    const HDB_INSTANCE_NAME *m_instance_name = nullptr;
-    std::bitset<CDB_ATOM_KIND_COUNT> m_kinds;
-    std::set<CDB_ATOM_BITS_ENUM> m_legal_bits;
-    std::set<CDB_ATOM_BITS_ENUM> m_set_bits;
     uint32_t m_flags = 0;
-    std::vector<std::unique_ptr<CDB_ATOM_ITERM>> m_iterms;
-    std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
-    CDB_ATOM_OTERM *m_prf_oterm = nullptr;
-    std::map<std::pair<int, int>, HOST_ATTR_VALUE> m_attributes;
-    std::map<std::string, int64_t, std::less<>> m_facts;
     bool m_router_created_wire = false;   // the fact "router_created_wire" is not 0
     bool m_clkbuf_uses_clkselect = false; // the fact "clkbuf_uses_clkselect" is not 0
-    std::unique_ptr<MACROCELL_DATA> m_macrocell; // only macrocells have one
-    CDB_RE_NODE *m_routing_element = nullptr;
     CDB_ATOM_MSK_IO m_msk_io_view{this};
 };
 
@@ -454,22 +491,43 @@ public:
     NODE_ITERATOR begin_node_list() const { return m_node_list.begin(); }
     NODE_ITERATOR end_node_list() const { return m_node_list.end(); }
     const std::vector<CDB_ATOM_NODE *> &get_node_list() const { return m_node_list; }
-    bool empty() const { return m_nodes.empty(); }
-    size_t size() const { return m_nodes.size(); }
+    bool empty() const { return m_node_list.empty(); }
+    size_t size() const { return m_node_list.size(); }
     void clear_all_flags();
     int get_int_attribute(int key, int default_value) const;
     void set_int_attribute(int key, int value) { m_int_attributes[key] = value; }
     const std::map<int, int> &get_int_attributes() const { return m_int_attributes; }
 
     // Host side.
+    CDB_ATOM_NETLIST() = default;
+    CDB_ATOM_NETLIST(const CDB_ATOM_NETLIST &) = delete;
+    CDB_ATOM_NETLIST &operator=(const CDB_ATOM_NETLIST &) = delete;
     // Adds an atom; null when the id is already taken.
     CDB_ATOM_NODE *add_atom(uint32_t id, int atom_type);
     CDB_ATOM_NODE *find_atom(uint32_t id) const;
+    // Room for about that many more atoms (a hint).
+    void reserve(size_t atoms);
 
 private:
-    std::vector<std::unique_ptr<CDB_ATOM_NODE>> m_nodes;
+    friend class CDB_ATOM_NODE;
+    // Ids below this many atoms times two (plus some) are indexed densely.
+    bool id_is_dense(uint32_t id) const
+    {
+        return id < 2 * static_cast<uint64_t>(m_node_list.size()) + 1024;
+    }
+    void grow_dense_index(uint32_t id);
+
+    // Atoms and terms live in chunks owned here; the atoms' term lists in
+    // the slab.
+    HOST_CHUNKED_POOL<CDB_ATOM_NODE> m_nodes;
+    HOST_CHUNKED_POOL<CDB_ATOM_ITERM> m_iterm_pool;
+    HOST_CHUNKED_POOL<CDB_ATOM_OTERM> m_oterm_pool;
+    HOST_POINTER_SLAB m_term_lists;
     std::vector<CDB_ATOM_NODE *> m_node_list;
-    std::unordered_map<uint32_t, CDB_ATOM_NODE *> m_by_id;
+    // The position in the node list plus one by id (0: none), for ids below
+    // its size; the other ids in the map.
+    std::vector<uint32_t> m_dense_index;
+    std::unordered_map<uint32_t, uint32_t> m_sparse_index;
     std::map<int, int> m_int_attributes;
 };
 

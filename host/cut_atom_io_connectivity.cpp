@@ -83,7 +83,7 @@ CUT_LCELL_UTIL::get_iterm_from_non_router_created_wire(const CDB_ATOM_ITERM *ite
         for (const auto &candidate : driver->get_iterms())
             if (candidate && candidate->is_connected())
             {
-                next = candidate.get();
+                next = candidate;
                 break;
             }
         if (!next)

@@ -186,11 +186,11 @@ int SIN_VALUE_UTILS::get_io_output_load(const CDB_ATOM_NODE *pin)
 
 std::string DEV_DIE_INFO::get_location_gid(uint32_t location) const
 {
-    auto it = m_locations.find(location);
-    if (it == m_locations.end())
+    DEV_LOCATION found;
+    if (!m_locations.get(location, found))
         return std::string();
     std::string name;
-    for (const auto &item : it->second.get_items())
+    for (const auto &item : found.get_items())
     {
         if (!name.empty())
             name += ",";

@@ -8,6 +8,8 @@
 #include "host/cut_rpt_utility_counts.h"
 #include "host/dev_io_rule.h"
 
+#include <algorithm>
+
 DESIGN_BUILDER::DESIGN_BUILDER(bool reset)
 {
     if (reset)
@@ -421,19 +423,61 @@ CDB_ATOM_OTERM &DESIGN_BUILDER::output(uint32_t id, DB_OUTPUT_PORT_TYPE port, in
     return oterm ? *oterm : *node.add_oterm(port, index);
 }
 
+DESIGN_BUILDER::CONNECT_RESULT
+DESIGN_BUILDER::try_connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port, int from_index,
+                            uint32_t to_id, DB_INPUT_PORT_TYPE to_port, int to_index)
+{
+    CDB_ATOM_NETLIST &atoms = netlist();
+    CDB_ATOM_NODE *source_node = atoms.find_atom(from_id);
+    if (!source_node)
+        return CONNECT_NO_SOURCE_ATOM;
+    CDB_ATOM_NODE *sink_node = atoms.find_atom(to_id);
+    if (!sink_node)
+        return CONNECT_NO_SINK_ATOM;
+    CDB_ATOM_ITERM *sink = sink_node->get_input_term_by_type(to_port, to_index);
+    if (sink && sink->get_source())
+        return CONNECT_SINK_HAS_SOURCE;
+    // The output term is made before the input term, as output() and input() would.
+    CDB_ATOM_OTERM *source = source_node->get_output_term_by_type(from_port, from_index);
+    if (!source)
+        source = source_node->add_oterm(from_port, from_index);
+    if (!sink)
+        sink = sink_node->add_iterm(to_port, to_index);
+    source->connect(sink);
+    return CONNECT_DONE;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port,
                                         int from_index, uint32_t to_id,
                                         DB_INPUT_PORT_TYPE to_port, int to_index)
 {
-    find_atom(from_id);
-    CDB_ATOM_NODE &sink_node = find_atom(to_id);
-    CDB_ATOM_ITERM *existing = sink_node.get_input_term_by_type(to_port, to_index);
-    if (existing && existing->get_source())
+    switch (try_connect(from_id, from_port, from_index, to_id, to_port, to_index))
+    {
+    case CONNECT_NO_SOURCE_ATOM:
+        throw DESIGN_BUILDER_ERROR("no atom with id " + std::to_string(from_id));
+    case CONNECT_NO_SINK_ATOM:
+        throw DESIGN_BUILDER_ERROR("no atom with id " + std::to_string(to_id));
+    case CONNECT_SINK_HAS_SOURCE:
         throw DESIGN_BUILDER_ERROR("input " + std::to_string(to_port) + "/" +
                                    std::to_string(to_index) + " of atom " + std::to_string(to_id) +
                                    " already has a source");
-    CDB_ATOM_OTERM &source = output(from_id, from_port, from_index);
-    source.connect(&input(to_id, to_port, to_index));
+    case CONNECT_DONE:
+        break;
+    }
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::reserve_atoms(size_t atoms)
+{
+    netlist().reserve(atoms);
+    HOST_NAME_TABLE &names = model().names;
+    // Grown at least twofold, so that many small hints stay linear.
+    if (names.by_id.capacity() < names.by_id.size() + atoms)
+        names.by_id.reserve(std::max(names.by_id.size() + atoms, 2 * names.by_id.capacity()));
+    if (names.by_text.bucket_count() * names.by_text.max_load_factor() <
+        static_cast<float>(names.by_text.size() + atoms))
+        names.by_text.reserve(std::max(names.by_text.size() + atoms, 2 * names.by_text.size()));
+    names.pool.reserve(names.pool.size() + atoms);
     return *this;
 }
 

@@ -128,6 +128,20 @@ public:
     // term has at most one source.
     DESIGN_BUILDER &connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port, int from_index,
                             uint32_t to_id, DB_INPUT_PORT_TYPE to_port, int to_index);
+    // The same connection without an exception: one lookup of each atom, and
+    // what stopped it (the checks in this order), changing nothing then.
+    enum CONNECT_RESULT
+    {
+        CONNECT_DONE,
+        CONNECT_NO_SOURCE_ATOM,
+        CONNECT_NO_SINK_ATOM,
+        CONNECT_SINK_HAS_SOURCE
+    };
+    CONNECT_RESULT try_connect(uint32_t from_id, DB_OUTPUT_PORT_TYPE from_port, int from_index,
+                               uint32_t to_id, DB_INPUT_PORT_TYPE to_port, int to_index);
+    // A hint that about that many more atoms (and as many instance names)
+    // follow: the netlist and the name table make room for them at once.
+    DESIGN_BUILDER &reserve_atoms(size_t atoms);
     DESIGN_BUILDER &attribute(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute, int64_t value);
     DESIGN_BUILDER &attribute_text(uint32_t id, int attribute, const std::string &text);
     // Indexed-integer and bit-vector attributes.

@@ -4,6 +4,8 @@
 
 #include "host/host_model.h"
 
+#include <algorithm>
+
 static const std::vector<std::vector<int>> s_no_table;
 static const std::vector<int> s_no_vector;
 
@@ -202,10 +204,160 @@ std::vector<DEV_LOCATION_ENUM> DEV_BASIC_INFO::get_location_kinds() const
 
 // ---- die information --------------------------------------------------------
 
+static bool item_less(const std::pair<DEV_LOCATION_ENUM, int> &entry, DEV_LOCATION_ENUM item)
+{
+    return entry.first < item;
+}
+
+static const std::pair<DEV_LOCATION_ENUM, int> *
+find_item(const std::pair<DEV_LOCATION_ENUM, int> *first,
+          const std::pair<DEV_LOCATION_ENUM, int> *last, DEV_LOCATION_ENUM item)
+{
+    const std::pair<DEV_LOCATION_ENUM, int> *it = std::lower_bound(first, last, item, item_less);
+    return it != last && it->first == item ? it : nullptr;
+}
+
+bool DEV_LOCATION::location_exists(DEV_LOCATION_ENUM item) const
+{
+    return find_item(m_items.data(), m_items.data() + m_items.size(), item) != nullptr;
+}
+
 int DEV_LOCATION::operator[](DEV_LOCATION_ENUM item) const
 {
-    auto it = m_items.find(item);
-    return it == m_items.end() ? -1 : it->second;
+    const auto *found = find_item(m_items.data(), m_items.data() + m_items.size(), item);
+    return found ? found->second : -1;
+}
+
+void DEV_LOCATION::set_item(DEV_LOCATION_ENUM item, int value)
+{
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), item, item_less);
+    if (it != m_items.end() && it->first == item)
+        it->second = value;
+    else
+        m_items.insert(it, std::make_pair(item, value));
+}
+
+// ---- die location table -----------------------------------------------------
+
+const DEV_LOCATION_TABLE::ENTRY *DEV_LOCATION_TABLE::find(uint32_t location) const
+{
+    auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), location,
+                               [](const ENTRY &entry, uint32_t key) { return entry.location < key; });
+    if (it != m_sorted.end() && it->location == location)
+        return &*it;
+    if (m_pending.empty())
+        return nullptr;
+    auto pending = m_pending.find(location);
+    return pending == m_pending.end() ? nullptr : &m_pending_entries[pending->second];
+}
+
+DEV_LOCATION DEV_LOCATION_TABLE::location_of(const ENTRY &entry) const
+{
+    DEV_LOCATION location;
+    location.assign_sorted(m_items.data() + entry.first_item, entry.count);
+    return location;
+}
+
+int DEV_LOCATION_TABLE::get_item(uint32_t location, DEV_LOCATION_ENUM item) const
+{
+    const ENTRY *entry = find(location);
+    if (!entry)
+        return -1;
+    const auto *first = m_items.data() + entry->first_item;
+    const auto *found = find_item(first, first + entry->count, item);
+    return found ? found->second : -1;
+}
+
+bool DEV_LOCATION_TABLE::get(uint32_t location, DEV_LOCATION &out) const
+{
+    const ENTRY *entry = find(location);
+    if (!entry)
+        return false;
+    out.assign_sorted(m_items.data() + entry->first_item, entry->count);
+    return true;
+}
+
+void DEV_LOCATION_TABLE::set(uint32_t location, const DEV_LOCATION &items)
+{
+    const DEV_LOCATION::ITEMS &given = items.get_items();
+    ENTRY fresh{location, static_cast<uint32_t>(given.size()), m_items.size()};
+    // A replaced location's old items stay unused in the shared array.
+    m_items.insert(m_items.end(), given.begin(), given.end());
+    ENTRY *existing = const_cast<ENTRY *>(find(location));
+    if (existing)
+    {
+        *existing = fresh;
+        return;
+    }
+    if (m_sorted.empty() || m_sorted.back().location < location)
+    {
+        m_sorted.push_back(fresh);
+        return;
+    }
+    m_pending.emplace(location, m_pending_entries.size());
+    m_pending_entries.push_back(fresh);
+    if (m_pending.size() > 1024 + m_sorted.size() / 8)
+        merge_pending();
+}
+
+void DEV_LOCATION_TABLE::merge_pending()
+{
+    std::vector<ENTRY> merged;
+    merged.reserve(m_sorted.size() + m_pending.size());
+    size_t next = 0;
+    for (const auto &pending : m_pending)
+    {
+        while (next < m_sorted.size() && m_sorted[next].location < pending.first)
+            merged.push_back(m_sorted[next++]);
+        merged.push_back(m_pending_entries[pending.second]);
+    }
+    merged.insert(merged.end(), m_sorted.begin() + static_cast<std::ptrdiff_t>(next),
+                  m_sorted.end());
+    m_sorted.swap(merged);
+    m_pending.clear();
+    m_pending_entries.clear();
+}
+
+DEV_LOCATION_TABLE::const_iterator DEV_LOCATION_TABLE::begin() const
+{
+    const_iterator it;
+    it.m_table = this;
+    it.m_sorted = 0;
+    it.m_pending = m_pending.begin();
+    return it;
+}
+
+DEV_LOCATION_TABLE::const_iterator DEV_LOCATION_TABLE::end() const
+{
+    const_iterator it;
+    it.m_table = this;
+    it.m_sorted = m_sorted.size();
+    it.m_pending = m_pending.end();
+    return it;
+}
+
+bool DEV_LOCATION_TABLE::const_iterator::pending_first() const
+{
+    if (m_pending == m_table->m_pending.end())
+        return false;
+    return m_sorted == m_table->m_sorted.size() ||
+           m_pending->first < m_table->m_sorted[m_sorted].location;
+}
+
+DEV_LOCATION_TABLE::ENTRY_VIEW DEV_LOCATION_TABLE::const_iterator::operator*() const
+{
+    const ENTRY &entry = pending_first() ? m_table->m_pending_entries[m_pending->second]
+                                         : m_table->m_sorted[m_sorted];
+    return ENTRY_VIEW{entry.location, m_table->location_of(entry)};
+}
+
+DEV_LOCATION_TABLE::const_iterator &DEV_LOCATION_TABLE::const_iterator::operator++()
+{
+    if (pending_first())
+        ++m_pending;
+    else
+        ++m_sorted;
+    return *this;
 }
 
 void DEV_DIE_INFO::load_data(DEV_DIE_INFO_TYPE_ENUM type)
@@ -269,17 +421,12 @@ uint32_t DEV_DIE_INFO::get_element_gid(const DEV_ELEMENT_DESC *element, int inst
 
 int DEV_DIE_INFO::get_location_index_item(uint32_t location, DEV_LOCATION_ENUM item) const
 {
-    auto it = m_locations.find(location);
-    return it == m_locations.end() ? -1 : it->second[item];
+    return m_locations.get_item(location, item);
 }
 
 bool DEV_DIE_INFO::get_location_item(uint32_t location, DEV_LOCATION &out) const
 {
-    auto it = m_locations.find(location);
-    if (it == m_locations.end())
-        return false;
-    out = it->second;
-    return true;
+    return m_locations.get(location, out);
 }
 
 void DEV_DIE_INFO::add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id)

@@ -211,17 +211,83 @@ private:
 
 // ---- die information --------------------------------------------------------
 
-// Items of one die location by DEV_LOCATION_ENUM.
+// Items of one die location by DEV_LOCATION_ENUM, in item order.
 class DEV_LOCATION
 {
 public:
-    bool location_exists(DEV_LOCATION_ENUM item) const { return m_items.count(item) != 0; }
+    typedef std::vector<std::pair<DEV_LOCATION_ENUM, int>> ITEMS;
+    bool location_exists(DEV_LOCATION_ENUM item) const;
     int operator[](DEV_LOCATION_ENUM item) const;
-    void set_item(DEV_LOCATION_ENUM item, int value) { m_items[item] = value; }
-    const std::map<DEV_LOCATION_ENUM, int> &get_items() const { return m_items; }
+    void set_item(DEV_LOCATION_ENUM item, int value);
+    const ITEMS &get_items() const { return m_items; }
+    // Host side: takes items already in item order, each item once.
+    void assign_sorted(const std::pair<DEV_LOCATION_ENUM, int> *first, size_t count)
+    {
+        m_items.assign(first, first + count);
+    }
 
 private:
-    std::map<DEV_LOCATION_ENUM, int> m_items;
+    ITEMS m_items;
+};
+
+// The die's locations by location index or global id, in index order: one
+// sorted array of entries whose items share one array. Indexes that come
+// out of order wait in a small map until it is merged in.
+class DEV_LOCATION_TABLE
+{
+public:
+    // One location as the iteration shows it.
+    struct ENTRY_VIEW
+    {
+        uint32_t first;
+        DEV_LOCATION second;
+    };
+    class const_iterator
+    {
+    public:
+        ENTRY_VIEW operator*() const;
+        const_iterator &operator++();
+        bool operator!=(const const_iterator &other) const
+        {
+            return m_sorted != other.m_sorted || m_pending != other.m_pending;
+        }
+        bool operator==(const const_iterator &other) const { return !(*this != other); }
+
+    private:
+        friend class DEV_LOCATION_TABLE;
+        bool pending_first() const;
+        const DEV_LOCATION_TABLE *m_table = nullptr;
+        size_t m_sorted = 0;
+        std::map<uint32_t, size_t>::const_iterator m_pending;
+    };
+
+    const_iterator begin() const;
+    const_iterator end() const;
+    size_t size() const { return m_sorted.size() + m_pending.size(); }
+    bool empty() const { return size() == 0; }
+    size_t count(uint32_t location) const { return find(location) ? 1 : 0; }
+    // An item of the location; -1 when the location or the item is absent.
+    int get_item(uint32_t location, DEV_LOCATION_ENUM item) const;
+    bool get(uint32_t location, DEV_LOCATION &out) const;
+
+    // Host side: sets (or replaces) the location's items.
+    void set(uint32_t location, const DEV_LOCATION &items);
+
+private:
+    struct ENTRY
+    {
+        uint32_t location;
+        uint32_t count;
+        size_t first_item;
+    };
+    const ENTRY *find(uint32_t location) const;
+    DEV_LOCATION location_of(const ENTRY &entry) const;
+    void merge_pending();
+
+    std::vector<ENTRY> m_sorted;
+    std::vector<ENTRY> m_pending_entries;        // entries of the pending map
+    std::map<uint32_t, size_t> m_pending;        // location -> pending entry
+    std::vector<std::pair<DEV_LOCATION_ENUM, int>> m_items;
 };
 
 class DMSK_DIE_INFO;
@@ -267,7 +333,7 @@ public:
     int get_load_count(DEV_DIE_INFO_TYPE_ENUM type) const;
     int get_unload_count(DEV_DIE_INFO_TYPE_ENUM type) const;
     void add_element_instance(DEV_ELEMENT_ENUM element, uint32_t global_id);
-    void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations[location] = items; }
+    void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations.set(location, items); }
     void set_global_id_enabled(uint32_t global_id, bool enabled);
     void set_internal_index_of_global_id(uint32_t global_id, int index);
     // Read-only views for dumps.
@@ -277,7 +343,7 @@ public:
     {
         return m_element_gids;
     }
-    const std::map<uint32_t, DEV_LOCATION> &get_locations() const { return m_locations; }
+    const DEV_LOCATION_TABLE &get_locations() const { return m_locations; }
     const std::set<uint32_t> &get_disabled_global_ids() const { return m_disabled; }
 
 private:
@@ -287,7 +353,7 @@ private:
     std::map<int, int> m_load_counts;
     std::map<int, int> m_unload_counts;
     std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> m_element_gids;
-    std::map<uint32_t, DEV_LOCATION> m_locations;
+    DEV_LOCATION_TABLE m_locations;
     std::set<uint32_t> m_disabled;
     // Element descriptions of the die blocks, one per element kind, and the
     // element of each block's global id.

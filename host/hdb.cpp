@@ -4,14 +4,24 @@
 
 HDB_OPTION *HDB_OPTION_INTERFACE::get_option(ACF_VARIABLE_TYPE_ENUM variable) const
 {
-    auto it = m_options.find(variable);
-    return it == m_options.end() ? nullptr : it->second.get();
+    if (!m_options)
+        return nullptr;
+    auto it = m_options->find(variable);
+    return it == m_options->end() ? nullptr : it->second.get();
 }
 
 void HDB_OPTION_INTERFACE::set_option(ACF_VARIABLE_TYPE_ENUM variable,
                                       std::unique_ptr<HDB_OPTION> option)
 {
-    m_options[variable] = std::move(option);
+    if (!m_options)
+        m_options = std::make_unique<OPTION_MAP>();
+    (*m_options)[variable] = std::move(option);
+}
+
+const HDB_OPTION_INTERFACE::OPTION_MAP &HDB_OPTION_INTERFACE::get_options() const
+{
+    static const OPTION_MAP s_none;
+    return m_options ? *m_options : s_none;
 }
 
 template <typename OPTION>
@@ -51,6 +61,16 @@ HDB_STRING_OPTION::get_string_option(const HDB_OPTION_INTERFACE *options,
     return typed_option<HDB_STRING_OPTION>(options, variable);
 }
 
+void HDB_INSTANCE_NAME::set_hierarchy_path(const std::string &full_path)
+{
+    if (full_path.empty())
+        m_full_path.reset();
+    else if (m_full_path)
+        *m_full_path = full_path;
+    else
+        m_full_path = std::make_unique<std::string>(full_path);
+}
+
 void HDB_INSTANCE_NAME::get_short_hpath(std::string &out, HDB_HPATH_FORMAT_TYPE format) const
 {
     out = format == HDB_HPATH_FORMAT_FULL ? get_hierarchy_path() : m_path;
@@ -68,19 +88,20 @@ HDB_INSTANCE_NAME *HDB_NAME_MGR::get_iname(uint32_t id)
     HOST_NAME_TABLE &names = host_model().names;
     if (id == 0 || id > names.by_id.size())
         return nullptr;
-    return names.by_id[id - 1].get();
+    return names.by_id[id - 1];
 }
 
 HDB_INSTANCE_NAME *HDB_NAME_MGR::intern(const std::string &name)
 {
     HOST_NAME_TABLE &names = host_model().names;
-    auto it = names.by_text.find(name);
+    auto it = names.by_text.find(std::string_view(name));
     if (it != names.by_text.end())
         return it->second;
     uint32_t id = static_cast<uint32_t>(names.by_id.size() + 1);
-    names.by_id.push_back(std::make_unique<HDB_INSTANCE_NAME>(id, name));
-    HDB_INSTANCE_NAME *created = names.by_id.back().get();
-    names.by_text.emplace(name, created);
+    HDB_INSTANCE_NAME *created = names.pool.make(id, name);
+    names.by_id.push_back(created);
+    // The key is the name's own text, which stays where it is.
+    names.by_text.emplace(std::string_view(created->get_short_hpath()), created);
     return created;
 }
 

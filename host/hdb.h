@@ -48,13 +48,12 @@ public:
     HDB_OPTION *get_option(ACF_VARIABLE_TYPE_ENUM variable) const;
     // Host side: the interface owns the option.
     void set_option(ACF_VARIABLE_TYPE_ENUM variable, std::unique_ptr<HDB_OPTION> option);
-    const std::map<ACF_VARIABLE_TYPE_ENUM, std::unique_ptr<HDB_OPTION>> &get_options() const
-    {
-        return m_options;
-    }
+    typedef std::map<ACF_VARIABLE_TYPE_ENUM, std::unique_ptr<HDB_OPTION>> OPTION_MAP;
+    const OPTION_MAP &get_options() const;
 
 private:
-    std::map<ACF_VARIABLE_TYPE_ENUM, std::unique_ptr<HDB_OPTION>> m_options;
+    // Made with the first option: most instance names hold none.
+    std::unique_ptr<OPTION_MAP> m_options;
 };
 
 class HDB_BOOL_OPTION : public HDB_OPTION
@@ -129,16 +128,16 @@ enum HDB_HPATH_FORMAT_TYPE
 class HDB_INSTANCE_NAME : public HDB_OPTION_INTERFACE
 {
 public:
-    HDB_INSTANCE_NAME(uint32_t id, std::string path) : m_id(id), m_path(std::move(path)) {}
+    HDB_INSTANCE_NAME(uint32_t id, std::string path) : m_path(std::move(path)), m_id(id) {}
     uint32_t get_id() const { return m_id; }
     const std::string &get_short_hpath() const { return m_path; }
     void get_short_hpath(std::string &out, HDB_HPATH_FORMAT_TYPE format) const;
     const std::string &get_hierarchy_path() const
     {
-        return m_full_path.empty() ? m_path : m_full_path;
+        return m_full_path && !m_full_path->empty() ? *m_full_path : m_path;
     }
     // Host side: the full hierarchy path, when it differs from the short one.
-    void set_hierarchy_path(const std::string &full_path) { m_full_path = full_path; }
+    void set_hierarchy_path(const std::string &full_path);
     bool is_from_encrypted_file() const { return m_encrypted_file; }
     bool is_from_encrypted_dunmere_ip() const { return m_encrypted_ip; }
     void set_encrypted(bool from_file, bool from_ip)
@@ -148,9 +147,9 @@ public:
     }
 
 private:
-    uint32_t m_id;
     std::string m_path;
-    std::string m_full_path;
+    std::unique_ptr<std::string> m_full_path; // only when the design gives one
+    uint32_t m_id;
     bool m_encrypted_file = false;
     bool m_encrypted_ip = false;
 };

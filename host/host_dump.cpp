@@ -597,12 +597,12 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
              num(entry.first.second) + " " + shown);
     }
     for (const auto &entry : atom.get_facts())
-        line(prefix + " fact " + quote(entry.first) + " " + num(entry.second));
+        line(prefix + " fact " + quote(*entry.first) + " " + num(entry.second));
     if (atom.get_macrocell_info().get_pterm_control_bits() != 0)
         line(prefix + " pterm_control_bits " +
              num(atom.get_macrocell_info().get_pterm_control_bits()));
 
-    for (const std::unique_ptr<CDB_ATOM_ITERM> &iterm : atom.get_iterms())
+    for (const CDB_ATOM_ITERM *iterm : atom.get_iterms())
     {
         std::string source = "none";
         if (const CDB_ATOM_OTERM *driver = iterm->get_source())
@@ -615,10 +615,10 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
              " usages " + list(iterm->get_usages()));
     }
     const CDB_ATOM_OTERM *preferred = atom.get_prf_oterm();
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : atom.get_oterms())
+    for (const CDB_ATOM_OTERM *oterm : atom.get_oterms())
     {
         const std::string key = term_key(oterm->get_port_type(), oterm->get_index());
-        line(prefix + " output " + key + " preferred " + flag(oterm.get() == preferred) +
+        line(prefix + " output " + key + " preferred " + flag(oterm == preferred) +
              " registered " + flag(oterm->is_registered()) + " global " + flag(oterm->is_global()) +
              " literal_index " + num(oterm->get_literal_index()) + " usages " +
              list(oterm->get_usages()));
@@ -640,7 +640,7 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
 
 void DUMP_WRITER::write_names()
 {
-    for (const std::unique_ptr<HDB_INSTANCE_NAME> &name : host_model().names.by_id)
+    for (const HDB_INSTANCE_NAME *name : host_model().names.by_id)
     {
         const std::string prefix = "name " + num(name->get_id());
         line(prefix + " " + quote(name->get_short_hpath()));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -20,14 +21,18 @@
 #include "host/dtm.h"
 #include "host/hdb.h"
 #include "host/hdb_synonyms.h"
+#include "host/host_arena.h"
 #include "host/logdb.h"
 #include "host/rdb.h"
 #include "host/ztk_report_utility.h"
 
+// The interned names: made in chunks, listed by id (from 1), and found by
+// their text, the index keyed by the text each name holds.
 struct HOST_NAME_TABLE
 {
-    std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> by_id;
-    std::unordered_map<std::string, HDB_INSTANCE_NAME *> by_text;
+    HOST_CHUNKED_POOL<HDB_INSTANCE_NAME> pool;
+    std::vector<HDB_INSTANCE_NAME *> by_id;
+    std::unordered_map<std::string_view, HDB_INSTANCE_NAME *> by_text;
 };
 
 struct HOST_IDB_DATA

@@ -8,6 +8,7 @@
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_atom_queries.h"
+#include "collector/rpt_fanout_facts.h"
 #include "collector/rpt_table_builders.h"
 #include "collector/rpt_table_row_utility.h"
 #include "host/cut.h"
@@ -148,8 +149,10 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_control_signals_table()
     m_atom_netlist->clear_all_flags();
 
     RPT_CONTROL_SIGNAL_MAP pterm_signals;
-    for (auto node = m_atom_netlist->begin_node_list(); node != m_atom_netlist->end_node_list();
-         ++node)
+    const RPT_FANOUT_FACTS *facts = get_fanout_facts();
+    RPT_ASSERT(facts != NULL);
+    const CDB_ATOM_NETLIST::NODE_ITERATOR first_node = m_atom_netlist->begin_node_list();
+    for (auto node = first_node; node != m_atom_netlist->end_node_list(); ++node)
     {
         const CDB_ATOM_NODE *atom = *node;
         if (!atom)
@@ -157,14 +160,24 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_control_signals_table()
         const bool plain_clkbuf = is_plain_clkbuf(atom);
         const BUFFER_INPUT buffer_input = plain_clkbuf ? find_buffer_input(atom) : BUFFER_INPUT();
 
-        for (auto out = atom->begin_oterm(); out != atom->end_oterm(); ++out)
+        const RPT_OTERM_FANOUT *record = facts->oterms_of(static_cast<size_t>(node - first_node));
+        for (auto out = atom->begin_oterm(); out != atom->end_oterm(); ++out, ++record)
         {
-            const CDB_ATOM_OTERM *oterm = out->get();
+            // A term without wires among its fan-out and without a control,
+            // latch-enable or global fan-out has no row and asks nothing of
+            // its fan-out; only the product-term family looks at it further.
+            const bool simple = !record->has(RPT_OTERM_FANOUT::WIRED);
+            const bool no_row =
+                simple && !record->has(RPT_OTERM_FANOUT::CONTROL | RPT_OTERM_FANOUT::GLOBAL);
+            if (no_row && m_base_device_family != PTERM_CONTROL_FAMILY)
+                continue;
+            const CDB_ATOM_OTERM *oterm = *out;
             if (!oterm || !oterm->has_fanout())
                 continue;
             const bool buffer_output =
                 plain_clkbuf && buffer_input.known && oterm->is_used_as(CLKBUF_OUT_PORT);
-            if (clkbuf_columns && count_non_buffer_fanout(oterm) < 1)
+            if (clkbuf_columns && (simple ? !record->has(RPT_OTERM_FANOUT::NON_BUFFER)
+                                          : count_non_buffer_fanout(oterm) < 1))
                 continue;
             if (CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) ||
                 CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
@@ -174,6 +187,8 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_control_signals_table()
                 map_pterm_control_signals(oterm, pterm_signals);
                 continue;
             }
+            if (no_row)
+                continue;
 
             RPT_TEXT_LIST usages;
             RPT_TEXT_LIST resources;

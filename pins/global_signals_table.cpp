@@ -10,6 +10,7 @@
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_collector.h"
+#include "collector/rpt_fanout_facts.h"
 #include "collector/rpt_table_builders.h"
 #include "collector/rpt_table_row_utility.h"
 #include "host/cga.h"
@@ -257,8 +258,10 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_global_signals_table()
         row_utility.add_strings(6, s_clkselect_headers);
     row_utility.add_row_to_table(table_object.get());
 
-    for (auto node_it = m_atom_netlist->begin_node_list();
-         node_it != m_atom_netlist->end_node_list(); ++node_it)
+    const RPT_FANOUT_FACTS *facts = get_fanout_facts();
+    RPT_ASSERT(facts != NULL);
+    const CDB_ATOM_NETLIST::NODE_ITERATOR first_node = m_atom_netlist->begin_node_list();
+    for (auto node_it = first_node; node_it != m_atom_netlist->end_node_list(); ++node_it)
     {
         const CDB_ATOM_NODE *atom = *node_it;
         RPT_ASSERT(atom != NULL);
@@ -267,9 +270,12 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_global_signals_table()
         if (single_clock_buffer)
             buffer_input = get_buffer_input(atom);
 
-        for (auto oterm_it = atom->begin_oterm(); oterm_it != atom->end_oterm(); ++oterm_it)
+        const RPT_OTERM_FANOUT *record =
+            facts->oterms_of(static_cast<size_t>(node_it - first_node));
+        for (auto oterm_it = atom->begin_oterm(); oterm_it != atom->end_oterm();
+             ++oterm_it, ++record)
         {
-            const CDB_ATOM_OTERM *oterm = oterm_it->get();
+            const CDB_ATOM_OTERM *oterm = *oterm_it;
             const bool pr_clock = atom->is_clkbuf() && oterm && pr_utility &&
                                   pr_utility->is_global_clock_output(oterm);
             if (CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) || !oterm ||
@@ -280,7 +286,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_global_signals_table()
                 buffer_input.source ? buffer_input.source->get_my_node() : nullptr;
 
             SIGNAL_ROW row;
-            if (oterm_drives_global(oterm) || pr_clock)
+            if (record->has(RPT_OTERM_FANOUT::GLOBAL) || pr_clock)
             {
                 if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
                     continue;

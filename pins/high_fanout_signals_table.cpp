@@ -4,12 +4,15 @@
 // per signal, so loops of wires end.
 #include "pins/high_fanout_signals_table.h"
 
-#include <map>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_collector.h"
+#include "collector/rpt_fanout_facts.h"
 #include "collector/rpt_table_row_utility.h"
 #include "host/cfg.h"
 #include "host/cut.h"
@@ -22,6 +25,29 @@ constexpr DB_INPUT_PORT_TYPE IBUF_PORT_B = 11;
 constexpr DB_INPUT_PORT_TYPE PAD_PORT = 24;
 
 typedef std::unordered_set<const CDB_ATOM_NODE *> VISITED_WIRES;
+
+// A listed signal: its fan-out and its place in the walk.
+struct CANDIDATE
+{
+    int32_t count;
+    uint32_t order;
+    const HDB_INSTANCE_NAME *name;
+};
+
+// Larger counts first, and equal counts the later in the walk first; a
+// total order, so the list is the same however the sort goes.
+bool listed_before(const CANDIDATE &a, const CANDIDATE &b)
+{
+    return a.count != b.count ? a.count > b.count : a.order > b.order;
+}
+
+// A signal without a name has nothing to be listed under.
+void add_candidate(std::vector<CANDIDATE> &candidates, int32_t count,
+                   const HDB_INSTANCE_NAME *name)
+{
+    if (name)
+        candidates.push_back({count, static_cast<uint32_t>(candidates.size()), name});
+}
 } // namespace
 
 static bool s_limits_read = false;
@@ -92,7 +118,7 @@ static int32_t count_wire_fanout(const CDB_ATOM_NODE *wire, bool &global_seen,
     int32_t count = 0;
     for (auto it = wire->begin_oterm(); it != wire->end_oterm(); ++it)
         if (*it)
-            count += count_nonglobal_fanout_walk(it->get(), global_seen, visited);
+            count += count_nonglobal_fanout_walk(*it, global_seen, visited);
     return count;
 }
 
@@ -124,25 +150,40 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_non_global_high_fanout_signals_table()
     row.add_strings(2, s_header);
     row.add_row_to_table(table_object.get());
 
-    // Equal counts keep the order of the walk; the table lists them backwards.
-    std::multimap<int32_t, const HDB_INSTANCE_NAME *> candidates;
+    // The signals in walk order. The table lists them by count, largest
+    // first, and equal counts the later in the walk first.
+    std::vector<CANDIDATE> candidates;
     if (m_atom_netlist)
     {
-        for (auto node_it = m_atom_netlist->begin_node_list();
-             node_it != m_atom_netlist->end_node_list(); ++node_it)
+        const RPT_FANOUT_FACTS *facts = get_fanout_facts();
+        RPT_ASSERT(facts != NULL);
+        const CDB_ATOM_NETLIST::NODE_ITERATOR first_node = m_atom_netlist->begin_node_list();
+        for (auto node_it = first_node; node_it != m_atom_netlist->end_node_list(); ++node_it)
         {
             const CDB_ATOM_NODE *atom = *node_it;
             RPT_ASSERT(atom != NULL);
             if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
                 continue;
-            for (auto oterm_it = atom->begin_oterm(); oterm_it != atom->end_oterm(); ++oterm_it)
+            const RPT_OTERM_FANOUT *record =
+                facts->oterms_of(static_cast<size_t>(node_it - first_node));
+            for (auto oterm_it = atom->begin_oterm(); oterm_it != atom->end_oterm();
+                 ++oterm_it, ++record)
             {
-                const CDB_ATOM_OTERM *oterm = oterm_it->get();
-                if (!oterm)
+                if (record->has(RPT_OTERM_FANOUT::NO_TERM))
                     continue;
                 int32_t count = 0;
                 bool global = false;
                 bool counted = false;
+                if (!record->has(RPT_OTERM_FANOUT::WIRED))
+                {
+                    count = static_cast<int32_t>(record->general);
+                    counted = count > 0;
+                    global = record->has(RPT_OTERM_FANOUT::GENERAL_GLOBAL);
+                    if (counted && !global)
+                        add_candidate(candidates, count, (*oterm_it)->get_instance_name());
+                    continue;
+                }
+                const CDB_ATOM_OTERM *oterm = *oterm_it;
                 VISITED_WIRES visited;
                 for (auto it = oterm->begin_iterm_fanout(); it != oterm->end_iterm_fanout(); ++it)
                 {
@@ -169,21 +210,32 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_non_global_high_fanout_signals_table()
                             global = true;
                     }
                 }
-                // A signal without a name has nothing to be listed under.
-                const HDB_INSTANCE_NAME *name = oterm->get_instance_name();
-                if (counted && !global && count > 0 && name)
-                    candidates.insert(std::make_pair(count, name));
+                if (counted && !global && count > 0)
+                    add_candidate(candidates, count, oterm->get_instance_name());
             }
         }
     }
 
-    int32_t index = 0;
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it, ++index)
+    // The first max_rows signals are listed, and every further one of at
+    // least min_fanouts: those of at least min_fanouts come first, so the
+    // list is the longer of the two leading runs. Only that many are sorted.
+    const int64_t at_least_min = std::count_if(
+        candidates.begin(), candidates.end(),
+        [](const CANDIDATE &candidate) { return candidate.count >= s_min_fanouts; });
+    const size_t listed = static_cast<size_t>(std::min<int64_t>(
+        static_cast<int64_t>(candidates.size()),
+        std::max<int64_t>(at_least_min, static_cast<int64_t>(s_max_rows))));
+    if (listed < candidates.size())
     {
-        if (index >= s_max_rows && it->first < s_min_fanouts)
-            break;
-        row.add_iname(it->second);
-        row.add_int(it->first);
+        std::nth_element(candidates.begin(), candidates.begin() + static_cast<ptrdiff_t>(listed),
+                         candidates.end(), listed_before);
+        candidates.resize(listed);
+    }
+    std::sort(candidates.begin(), candidates.end(), listed_before);
+    for (const CANDIDATE &candidate : candidates)
+    {
+        row.add_iname(candidate.name);
+        row.add_int(candidate.count);
         row.add_row_to_table(table_object.get());
     }
     return table_object.release();

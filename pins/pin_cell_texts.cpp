@@ -65,7 +65,7 @@ template <typename TEST> bool some_source_node(const CDB_ATOM_NODE *pin, TEST te
 {
     for (auto it = pin->begin_iterm(); it != pin->end_iterm(); ++it)
     {
-        const CDB_ATOM_ITERM *iterm = it->get();
+        const CDB_ATOM_ITERM *iterm = *it;
         if (!iterm || !iterm->is_connected() || !iterm->get_source())
             continue;
         if (test(iterm->get_source()->get_my_node()))
@@ -181,7 +181,7 @@ std::string get_power_up_text(const CDB_ATOM_NODE *pin, DEV_FAMILY_ENUM family,
         {
             for (auto ot = pin->begin_oterm(); ot != pin->end_oterm(); ++ot)
             {
-                const CDB_ATOM_OTERM *oterm = ot->get();
+                const CDB_ATOM_OTERM *oterm = *ot;
                 if (!oterm)
                     continue;
                 for (auto it = oterm->begin_iterm_fanout(); it != oterm->end_iterm_fanout(); ++it)

@@ -57,11 +57,11 @@ void push_connected_oterms(const CDB_ATOM_NODE *atom, bool skip_unfollowed_clock
 {
     for (const auto &oterm : atom->get_oterms())
     {
-        if (!oterm || !cdb_is_connected(oterm.get()))
+        if (!oterm || !cdb_is_connected(oterm))
             continue;
         if (skip_unfollowed_clock_out && oterm->is_used_as(CLKBUF_UNFOLLOWED_OUT_PORT))
             continue;
-        terms.push_back(oterm.get());
+        terms.push_back(oterm);
     }
 }
 

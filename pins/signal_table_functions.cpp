@@ -131,7 +131,7 @@ int32_t count_fanout_nodes_walk(const CDB_ATOM_OTERM *oterm, int32_t counting_ty
         {
             for (auto out = node->begin_oterm(); out != node->end_oterm(); ++out)
                 if (*out)
-                    count += count_fanout_nodes_walk(out->get(), counting_type, visited_nodes);
+                    count += count_fanout_nodes_walk(*out, counting_type, visited_nodes);
         }
         else if (is_countable_fanout_node(fanout, counting_type))
         {
@@ -184,7 +184,7 @@ void collect_destination_iterms_walk(RPT_ITERM_LIST *iterm_list, const CDB_ATOM_
         {
             for (auto out = node->begin_oterm(); out != node->end_oterm(); ++out)
                 if (*out)
-                    collect_destination_iterms_walk(iterm_list, out->get(), visited_nodes);
+                    collect_destination_iterms_walk(iterm_list, *out, visited_nodes);
         }
     }
 }

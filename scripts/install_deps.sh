@@ -3,7 +3,7 @@
 # line it prints goes to standard error, so that a script's standard output
 # holds its own results alone.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev pkg-config)
 missing=()
 for package in "${packages[@]}"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

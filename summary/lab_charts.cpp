@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -187,7 +188,7 @@ int count_lab_output_signals(const RPT_LAB_VECTOR *lab_vector, std::vector<int> 
             {
                 RPT_ASSERT(atom != NULL);
                 for (auto iterm_i = atom->begin_iterm(); iterm_i != atom->end_iterm(); ++iterm_i)
-                    lab_inputs.push_back(iterm_i->get());
+                    lab_inputs.push_back(*iterm_i);
             }
             std::sort(lab_inputs.begin(), lab_inputs.end());
         }
@@ -197,7 +198,7 @@ int count_lab_output_signals(const RPT_LAB_VECTOR *lab_vector, std::vector<int> 
             RPT_ASSERT(atom != NULL);
             for (auto oterm_i = atom->begin_oterm(); oterm_i != atom->end_oterm(); ++oterm_i)
             {
-                const CDB_ATOM_OTERM *oterm = oterm_i->get();
+                const CDB_ATOM_OTERM *oterm = *oterm_i;
                 if (!oterm || oterm->begin_iterm_fanout() == oterm->end_iterm_fanout() ||
                     !(oterm->is_used_as(SOURCED_SIGNAL_PORT_A) ||
                       oterm->is_used_as(SOURCED_SIGNAL_PORT_B)))
@@ -302,6 +303,11 @@ int RPT_COLLECTOR::count_lab_signals(std::map<std::string, int> *signal_counts,
     std::vector<std::pair<const CDB_ATOM_OTERM *, int>> sightings;
     std::vector<const CDB_ATOM_ITERM *> inputs;
     std::vector<char> first_sight;
+    // The labels met, in the order met (their texts differ), the counts of
+    // the present LAB by label, and per label the LABs by that count.
+    std::vector<const char *> labels;
+    std::vector<int> tally;
+    std::vector<std::vector<int>> labs_by_tally;
     for (auto lab_i = m_lab_vector->begin(); lab_i != m_lab_vector->end(); ++lab_i)
     {
         RPT_ASSERT((*lab_i) != NULL);
@@ -311,13 +317,13 @@ int RPT_COLLECTOR::count_lab_signals(std::map<std::string, int> *signal_counts,
         {
             RPT_ASSERT(atom != NULL);
             for (auto oterm_i = atom->begin_oterm(); oterm_i != atom->end_oterm(); ++oterm_i)
-                sightings.emplace_back(oterm_i->get(), -1);
+                sightings.emplace_back(*oterm_i, -1);
         }
         for (const CDB_ATOM_NODE *atom : **lab_i)
         {
             for (auto iterm_i = atom->begin_iterm(); iterm_i != atom->end_iterm(); ++iterm_i)
             {
-                const CDB_ATOM_ITERM *iterm = iterm_i->get();
+                const CDB_ATOM_ITERM *iterm = *iterm_i;
                 if (!iterm || !iterm->is_connected())
                     continue;
                 sightings.emplace_back(iterm->get_source(), static_cast<int>(inputs.size()));
@@ -331,32 +337,54 @@ int RPT_COLLECTOR::count_lab_signals(std::map<std::string, int> *signal_counts,
                 first_sight[static_cast<size_t>(sightings[i].second)] = 1;
 
         int n = 0;
-        std::map<std::string, int> tally;
+        tally.assign(labels.size(), 0);
         for (size_t i = 0; i < inputs.size(); ++i)
         {
             const CDB_ATOM_ITERM *iterm = inputs[i];
             if (!first_sight[i] || iterm->get_source() == nullptr)
                 continue;
-            const std::string label =
-                by_kind ? get_control_signal_usage_text(iterm) : std::string(COUNTER_LABEL);
-            if (label != RDB_NONE)
-            {
-                ++n;
-                ++tally[label];
-            }
-        }
-        for (const std::pair<const std::string, int> &entry : tally)
-        {
-            if (entry.second <= 0)
+            const char *label = by_kind ? get_control_signal_usage_label(iterm) : COUNTER_LABEL;
+            if (label == RDB_NONE || std::strcmp(label, RDB_NONE) == 0)
                 continue;
-            const std::string key =
-                by_kind ? stl_sprintf("%d %s", entry.second, entry.first.c_str()) +
-                              (entry.second > 1 ? "s" : "")
-                        : std::to_string(entry.second);
-            ++(*signal_counts)[key];
+            ++n;
+            size_t index = 0;
+            while (index < labels.size() && std::strcmp(labels[index], label) != 0)
+                ++index;
+            if (index == labels.size())
+            {
+                labels.push_back(label);
+                tally.push_back(0);
+                labs_by_tally.emplace_back();
+            }
+            ++tally[index];
+        }
+        for (size_t index = 0; index < tally.size(); ++index)
+        {
+            const size_t count = static_cast<size_t>(tally[index]);
+            if (count == 0)
+                continue;
+            std::vector<int> &labs = labs_by_tally[index];
+            if (labs.size() <= count)
+                labs.resize(count + 1, 0);
+            ++labs[count];
         }
         max_n_sources = std::max(max_n_sources, n);
     }
+
+    // The keys: "<count> <label>" with an "s" for more than one (by_kind),
+    // else the decimal count.
+    for (size_t index = 0; index < labels.size(); ++index)
+        for (size_t count = 1; count < labs_by_tally[index].size(); ++count)
+        {
+            const int labs = labs_by_tally[index][count];
+            if (labs == 0)
+                continue;
+            const int value = static_cast<int>(count);
+            const std::string key =
+                by_kind ? stl_sprintf("%d %s", value, labels[index]) + (value > 1 ? "s" : "")
+                        : std::to_string(value);
+            (*signal_counts)[key] += labs;
+        }
     return max_n_sources;
 }
 

@@ -85,11 +85,11 @@ static void collect_atom_slices(RPT_COLLECTOR &collector, const CDB_ATOM_NODE *r
                                 const ADDRESS_MAJOR_CONTENT &content)
 {
     const uint32_t port_a_width = CUT_RAM_UTIL::get_data_width(ram_atom, CDB_RAM_PORT_A);
-    for (const std::unique_ptr<CDB_ATOM_OTERM> &oterm : ram_atom->get_oterms())
+    for (const CDB_ATOM_OTERM *oterm : ram_atom->get_oterms())
     {
         if (!oterm || !oterm->is_used_as(RAM_PORT_A_DATA_OUT))
             continue;
-        const CDB_RAM_SLICE_INFO *slice = CUT_RAM_UTIL::get_slice_info(ram_atom, oterm.get());
+        const CDB_RAM_SLICE_INFO *slice = CUT_RAM_UTIL::get_slice_info(ram_atom, oterm);
         HDB_INSTANCE_NAME *logical_ram_name = slice ? slice->get_logical_name() : nullptr;
         RPT_ASSERT(logical_ram_name);
         if (is_dummy_slice(logical_ram_name->get_short_hpath()))

@@ -213,7 +213,7 @@ void rpt_memory_process_lutram_atom(const CDB_ATOM_NODE *atom, const std::string
 
     for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
     {
-        const CDB_ATOM_OTERM *oterm = it->get();
+        const CDB_ATOM_OTERM *oterm = *it;
         if (!oterm)
             continue;
         if (oterm->is_used_as(DB_LUTRAM_DATA_OUT) && oterm->get_first_fanout())
@@ -290,7 +290,7 @@ void rpt_memory_process_bnram_atom(const CDB_ATOM_NODE *atom, const std::string 
     RPT_RAM_STANDARD_ROW *previous_row = nullptr;
     for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
     {
-        const CDB_ATOM_OTERM *oterm = it->get();
+        const CDB_ATOM_OTERM *oterm = *it;
         if (!oterm || !oterm->is_used_as(DB_PORT_B_DATA_OUT) || !oterm->get_first_fanout())
             continue;
         bool counted = output_registered;

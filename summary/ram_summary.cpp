@@ -660,7 +660,7 @@ void rpt_memory_process_ram_atom(const CDB_ATOM_NODE *atom, const std::string &l
 
     for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
     {
-        const CDB_ATOM_OTERM *oterm = it->get();
+        const CDB_ATOM_OTERM *oterm = *it;
         if (!oterm)
             continue;
         const bool porta = oterm->is_used_as(DB_PORT_A_DATA_OUT);

@@ -223,7 +223,7 @@ static int count_nonglobal_fanout(const CDB_ATOM_OTERM *term, int &reached,
             wire_path.push_back(dst_node);
             for (auto oterm = dst_node->begin_oterm(); oterm != dst_node->end_oterm(); ++oterm)
                 if (*oterm)
-                    count += count_nonglobal_fanout(oterm->get(), reached, wire_path);
+                    count += count_nonglobal_fanout(*oterm, reached, wire_path);
             wire_path.pop_back();
             visited = true;
         }

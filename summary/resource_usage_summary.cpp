@@ -93,7 +93,7 @@ class RPT_RESOURCE_SUMMARY_BUILDER
 
     // ---- the walk ----
     void check_ram_estimator(const CDB_ATOM_NODE *atom);
-    void count_fanout(const CDB_ATOM_NODE *atom);
+    void count_fanout(const CDB_ATOM_NODE *atom, const RPT_OTERM_FANOUT *records);
     void count_pad_pins(const CDB_ATOM_NODE *atom);
     bool is_new_clock_pad_key(const CDB_ATOM_NODE *atom);
 
@@ -233,20 +233,26 @@ const RPT_RESOURCE_SUMMARY_BUILDER::ROW_GROUP RPT_RESOURCE_SUMMARY_BUILDER::s_ro
 void RPT_RESOURCE_SUMMARY_BUILDER::scan_netlist()
 {
     m_start_time = host_time_seconds();
-    for (auto it = m_netlist->begin_node_list(); it != m_netlist->end_node_list(); ++it)
+    const RPT_FANOUT_FACTS *facts = m_collector.get_fanout_facts();
+    RPT_ASSERT(facts != NULL);
+    const CDB_ATOM_NETLIST::NODE_ITERATOR begin = m_netlist->begin_node_list();
+    for (auto it = begin; it != m_netlist->end_node_list(); ++it)
     {
         const CDB_ATOM_NODE *atom = *it;
         RPT_ASSERT(atom != NULL);
+        const size_t index = static_cast<size_t>(it - begin);
         if (!m_ram_estimator_ready)
             check_ram_estimator(atom);
         const bool router_wire = CUT_LCELL_UTIL::atom_is_router_created_wire(atom);
         if (!router_wire)
-            count_fanout(atom);
+            count_fanout(atom, facts->oterms_of(index));
         ++m_counts.atom_count;
-        m_counts.total_fanout += atom->get_number_of_fanout_nodes();
+        m_counts.total_fanout += facts->fanout_nodes(index);
         if (atom->is_pin())
             m_counts.io_registers += CUT_ATOM_IO::get_number_of_io_registers(atom);
-        if (!router_wire && !CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom))
+        // An atom without a global fan-out adds no clock-region use.
+        if (!router_wire && facts->drives_global(index) &&
+            !CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom))
             RPT_COLLECTOR::analyze_global_clock_regions(
                 m_device, atom, m_counts.global_clocks, m_counts.lclk_regions,
                 m_counts.fclk_regions, m_counts.type7_clocks, m_counts.pclk_regions,
@@ -284,20 +290,31 @@ void RPT_RESOURCE_SUMMARY_BUILDER::check_ram_estimator(const CDB_ATOM_NODE *atom
                       static_cast<int>(host_time_seconds() - m_start_time));
 }
 
-void RPT_RESOURCE_SUMMARY_BUILDER::count_fanout(const CDB_ATOM_NODE *atom)
+// The records give the counts of terms without wires among their fan-out;
+// the others are walked.
+void RPT_RESOURCE_SUMMARY_BUILDER::count_fanout(const CDB_ATOM_NODE *atom,
+                                                const RPT_OTERM_FANOUT *records)
 {
     int atom_fanout = 0;
-    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+    const RPT_OTERM_FANOUT *record = records;
+    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it, ++record)
     {
-        const CDB_ATOM_OTERM *oterm = it->get();
+        const CDB_ATOM_OTERM *oterm = *it;
         if (!oterm)
             continue;
         int reached = 0;
-        const int nonglobal = count_nonglobal_fanout(oterm, reached);
+        int nonglobal = 0;
+        if (record->has(RPT_OTERM_FANOUT::WIRED))
+            nonglobal = count_nonglobal_fanout(oterm, reached);
+        else
+        {
+            reached = static_cast<int>(record->reached);
+            nonglobal = static_cast<int>(record->nonglobal);
+        }
         atom_fanout += reached;
         if (nonglobal > m_counts.highest_nonglobal_fanout && nonglobal > 0)
             m_counts.highest_nonglobal_fanout = nonglobal;
-        if (RPT_COLLECTOR::oterm_drives_global(oterm) &&
+        if (record->has(RPT_OTERM_FANOUT::GLOBAL) &&
             !CUT_LCELL_UTIL::atom_is_router_created_wire(oterm->get_my_node()))
             ++m_counts.global_signals;
     }

@@ -293,6 +293,27 @@ void run_reports(const PWREPORT_OPTIONS &options, CMP_FACADE &facade)
     manager.reset();
 }
 
+// Builds with the leak checker free the model as usual, so that it still sees
+// every allocation of a successful run go.
+#if defined(__SANITIZE_ADDRESS__)
+#define PWREPORT_FULL_TEARDOWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define PWREPORT_FULL_TEARDOWN 1
+#endif
+#endif
+
+// Every output is in place and standard output is flushed: the process ends
+// here, without freeing the model one node at a time.
+void exit_without_teardown()
+{
+#ifndef PWREPORT_FULL_TEARDOWN
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(PWREPORT_EXIT_SUCCESS);
+#endif
+}
+
 std::string label_of(const PWREPORT_OPTIONS &options)
 {
     return options.design_path == PWREPORT_STDIN_DESIGN ? STDIN_LABEL : options.design_path;
@@ -369,6 +390,7 @@ void run(const PWREPORT_OPTIONS &options)
     timings.push_back({"total", steady_ns() - start});
     if (options.timings)
         print_timings(timings);
+    exit_without_teardown();
 }
 } // namespace
 

@@ -8,6 +8,11 @@
 # (default 1: one process, the same inputs for the same seed). Environment:
 #   PANELWORKS_FUZZ_BUILD_DIR  build directory (default build/fuzz)
 #   PANELWORKS_FUZZ_SEED       libFuzzer -seed (default 1)
+#   PANELWORKS_FUZZ_RUNS       at most this many inputs as well (default no
+#                              bound): with one worker and a fixed seed the
+#                              run is then a prefix of one fixed sequence, so a
+#                              faster machine does not go further than the
+#                              runs checked before landing
 #   PANELWORKS_FUZZ_ARTIFACTS  where crash inputs go (default a temp folder,
 #                              kept only when it holds one)
 #   PANELWORKS_FUZZ_JOBS       build parallelism (default 5)
@@ -49,6 +54,9 @@ cp "$root/examples/example.json" "$root"/examples/samples/*.json "$work/corpus/"
 args=(-seed="$seed" -max_total_time="$seconds" -dict="$here/design.dict"
       -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=2048 -print_final_stats=1
       -artifact_prefix="$artifacts/")
+if [ -n "${PANELWORKS_FUZZ_RUNS:-}" ]; then
+    args+=(-runs="$PANELWORKS_FUZZ_RUNS")
+fi
 if [ "$workers" -gt 1 ]; then
     args+=(-fork="$workers")
 fi

@@ -173,7 +173,7 @@ TEST(Netlist, TermsAreFoundByPortAndIndex)
     // Terms come out in the order they were made; the first output is preferred.
     std::vector<const CDB_ATOM_OTERM *> oterms;
     for (auto it = atom.begin_oterm(); it != atom.end_oterm(); ++it)
-        oterms.push_back(it->get());
+        oterms.push_back(*it);
     EXPECT_EQ(oterms, (std::vector<const CDB_ATOM_OTERM *>{&comb, &reg}));
     EXPECT_EQ(atom.get_prf_oterm(), &comb);
     atom.set_prf_oterm(&reg);

@@ -168,6 +168,16 @@ std::vector<BAD_DESIGN> bad_designs()
          "/atoms/1/location",
          "the pin's location 65537 (\"LOCATION_65537\") is no package pin, which the migration "
          "table needs"},
+        // The pin-out file gives each user I/O pad's pin its direction.
+        {"PinOnAUserIoPadWithoutADirection", example_with("/atoms/2/bits/4", false), "/atoms/2",
+         "a pin placed on pad 2 of a user I/O package pin sets none of the direction bits "
+         "4 (input), 5 (output), 6 (bidir) and 23 (VREF)"},
+        {"PinOnAUserIoPadWithoutBits",
+         doc(R"("families": [{"family": 8, "new_ddb_support": true}], )" + DEVICE +
+             R"("pads": [{}, {"global_id": 65538, "bools": {"0": true}}], "package": {"pins":
+             [{"name": "A3", "pads": [1], "bools": {"0": true}}]}}, "atoms": [{"id": 2,
+             "type": 9005, "kinds": ["pin"], "name": "en", "location": 65538}])"),
+         "/atoms/0", "a pin placed on pad 1 of a user I/O package pin sets none of the direction"},
 
         // The periphery-clock row counts each instance of element 291 in the
         // kind-2 region that holds it.

@@ -1,0 +1,684 @@
+// Reads the `atoms[]` section of docs/design-format.md.
+// Each atom is read in full as its element ends, then built; the checks that
+// need the whole document run at its end.
+#include "tools/loader/design_reader.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "host/cut.h"
+#include "host/cut_ram_util.h"
+
+namespace design_loader
+{
+
+void DESIGN_READER::on_atom(const JSON &value, size_t position)
+{
+    const JSON_PATH path(m_atoms_path, position);
+    parse_atom(value, path);
+    try
+    {
+        build_atom();
+    }
+    catch (const DESIGN_BUILDER_ERROR &error)
+    {
+        fail(path, error.what());
+    }
+}
+
+// A placed logic cell or register of a device with a die stands on one of the
+// die's locations (the LAB vector and charts read its coordinates there), and
+// inside the LAB grid where the location gives the grid's coordinates.
+void DESIGN_READER::check_atom_locations() const
+{
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const DEV_DIE_INFO *die = device ? device->get_die_info() : nullptr;
+    if (!die)
+        return;
+    // The LAB grid's two coordinates and their largest values.
+    std::vector<std::pair<int, int>> grid;
+    for (size_t k = 0; k < m_lab_element.sizes.size(); ++k)
+    {
+        const std::optional<int> &size = m_lab_element.sizes[k];
+        if (size && *size == -1)
+            continue;
+        grid.emplace_back(m_lab_element.kinds[k],
+                          size ? *size : m_lab_element.total_count.value_or(0));
+    }
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        const uint32_t location = atom->get_location_index();
+        const bool lab_cell = atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() ||
+                              atom->is_ff() || atom->is_lutram();
+        if (location == CDB_UNPLACED_LOCATION || !lab_cell)
+            continue;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        DEV_LOCATION items;
+        if (!die->get_location_item(location, items))
+            fail(JSON_PATH(atom_path, "location"),
+                 "location " + std::to_string(location) + " is not a location of the die");
+        for (const std::pair<int, int> &coordinate : grid)
+            if (grid.size() == 2 && !items.location_exists(coordinate.first))
+                fail(JSON_PATH(atom_path, "location"),
+                     "location " + std::to_string(location) + " gives no coordinate " +
+                         std::to_string(coordinate.first) + " of the LAB grid");
+            else if (items[coordinate.first] < 0 || items[coordinate.first] > coordinate.second)
+                fail(JSON_PATH(atom_path, "location"),
+                     "location " + std::to_string(location) + " has coordinate " +
+                         std::to_string(coordinate.first) + " at " +
+                         std::to_string(items[coordinate.first]) +
+                         ", outside the LAB grid (0 to " + std::to_string(coordinate.second) +
+                         ")");
+    }
+}
+
+// What the report needs of the atoms once they are connected: a clock buffer
+// without a clock select is listed with the source of its input clock, which
+// must be connected; in a migration design, each placed pin is listed with
+// the package pin of its location, which must name one.
+void DESIGN_READER::check_atom_terms() const
+{
+    static const DB_INPUT_PORT_TYPE CLKBUF_INPUT_CLOCK = 69;
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const DEV_PKG_INFO *package = device ? device->get_pkg_info() : nullptr;
+    // A migration design: a family with migration, the compile's migration
+    // mode on and devices to migrate to.
+    static const int MIGRATION_FAMILY_TRAIT = 38;
+    static const int MIGRATION_MODE_OPTION = 299;
+    static const int MIGRATION_MODE_ENABLED = 43;
+    const CMP_FACADE &facade = m_builder.facade();
+    const HDB_ENUM_OPTION *mode =
+        facade.get_cap_instance()
+            ? HDB_ENUM_OPTION::get_enum_option(facade.get_cap_instance(), MIGRATION_MODE_OPTION)
+            : nullptr;
+    const bool migrates =
+        m_migration_targets && mode && mode->get_value() == MIGRATION_MODE_ENABLED &&
+        DEV_FAMILY_MANAGER().test_trait_of(facade.get_base_device_family(),
+                                           MIGRATION_FAMILY_TRAIT);
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        if (atom->is_clkbuf() && !CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(atom))
+        {
+            const CDB_ATOM_ITERM *input = atom->get_input_term_by_type(CLKBUF_INPUT_CLOCK, 0);
+            if (!input || !input->is_connected())
+                fail(atom_path, "a clock buffer without a clock select needs its input clock "
+                                "(port " +
+                                    std::to_string(CLKBUF_INPUT_CLOCK) +
+                                    ", index 0) connected or tied");
+        }
+        if (migrates && package && atom->is_pin() &&
+            atom->get_location_index() != CDB_UNPLACED_LOCATION)
+        {
+            const std::string name = CUT_RPT_UTILITY::get_atom_location_name(atom, false, false);
+            if (package->get_pin_id_by_string(name) == DEV_ILLEGAL_PIN_ID)
+                fail(JSON_PATH(atom_path, "location"),
+                     "the pin's location " + std::to_string(atom->get_location_index()) +
+                         " (" + quote_text(name) +
+                         ") is no package pin, which the migration table needs");
+        }
+    }
+}
+
+// The pin-out file lists each pad of a user-I/O package pin (pin bool item 0)
+// with the direction of the pin placed on it, read from the pin's bits, so
+// such a pin sets one of them.
+void DESIGN_READER::check_pin_directions() const
+{
+    static const int PIN_BOOL_USER_IO = 0;
+    static const CDB_ATOM_BITS_ENUM DIRECTION_BITS[] = {4, 5, 6, 23}; // input, output, bidir, VREF
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const DEV_PAD_INFO *pads = device ? device->get_pad_info() : nullptr;
+    const DEV_PKG_INFO *package = device ? device->get_pkg_info() : nullptr;
+    if (!pads || !package)
+        return;
+    std::vector<bool> listed(static_cast<size_t>(pads->get_number_of_pads()), false);
+    bool any_listed = false;
+    for (uint32_t pin = 0; pin < static_cast<uint32_t>(package->get_number_of_pins()); ++pin)
+    {
+        if (!package->is_valid_pin_bool_enum(pin, PIN_BOOL_USER_IO) ||
+            !package->get_pin_bool_data(pin, PIN_BOOL_USER_IO))
+            continue;
+        for (uint32_t pad : package->get_list_of_pad_ids(pin))
+            if (pad < listed.size())
+            {
+                listed[pad] = true;
+                any_listed = true;
+            }
+    }
+    if (!any_listed)
+        return;
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        if (!atom->is_pin() || atom->get_location_index() == CDB_UNPLACED_LOCATION)
+            continue;
+        const uint32_t pad = pads->get_pad_id_by_global_id(atom->get_location_index());
+        if (pad >= listed.size() || !listed[pad])
+            continue;
+        bool direction = false;
+        for (CDB_ATOM_BITS_ENUM bit : DIRECTION_BITS)
+            direction = direction || atom->test_bit(bit);
+        if (!direction)
+            fail(JSON_PATH(m_atoms_path, position),
+                 "a pin placed on pad " + std::to_string(pad) +
+                     " of a user I/O package pin sets none of the direction bits 4 (input), "
+                     "5 (output), 6 (bidir) and 23 (VREF)");
+    }
+}
+
+
+// The first term, in document order, whose (port, index) an earlier term
+// already has; the terms' count when there is none.
+template <typename TERM> static size_t first_duplicate_term(const std::vector<TERM> &terms)
+{
+    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
+    keys.reserve(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i)
+        keys.push_back({{terms[i].port, terms[i].index}, i});
+    std::sort(keys.begin(), keys.end());
+    size_t first = terms.size();
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].first == keys[i - 1].first)
+            first = std::min(first, keys[i].second);
+    return first;
+}
+
+void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
+{
+    m_atom.clear();
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"id", "type", "kinds", "name", "location", "location_element", "lab",
+                   "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
+                   "inputs", "outputs", "ram"});
+    const JSON_PATH id_path(path, "id");
+    m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
+    if (m_builder.netlist().find_atom(m_atom.id))
+        fail(id_path, "duplicate atom id " + std::to_string(m_atom.id));
+    m_atom.type = int_of<int>(need(object, path, "type"), JSON_PATH(path, "type"));
+
+    for (const auto &member : object)
+    {
+        const std::string_view name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        if (name == "kinds")
+        {
+            const JSON::array_t &kinds = array_of(item, item_path);
+            for (size_t i = 0; i < kinds.size(); ++i)
+            {
+                const JSON_PATH kind_path(item_path, i);
+                const std::string_view kind_name = text_of(kinds[i], kind_path);
+                const int kind = cdb_atom_kind_by_name(std::string(kind_name));
+                if (kind < 0)
+                    fail(kind_path, "unknown atom kind " + quote_text(kind_name));
+                m_atom.kinds.push_back(static_cast<CDB_ATOM_KIND_ENUM>(kind));
+            }
+        }
+        else if (name == "name")
+            m_atom.name = text_of(item, item_path);
+        else if (name == "location")
+            m_atom.location = int_of<uint32_t>(item, item_path);
+        else if (name == "location_element")
+            m_atom.location_element = int_of<int>(item, item_path);
+        else if (name == "lab")
+            m_atom.lab = int_of<int>(item, item_path);
+        else if (name == "element_type")
+            m_atom.element_type = int_of<int>(item, item_path);
+        else if (name == "lcell_mode")
+            m_atom.lcell_mode = int_of<int>(item, item_path);
+        else if (name == "register_mode")
+            m_atom.register_mode = int_of<int>(item, item_path);
+        else if (name == "bits")
+        {
+            for (const auto &bit : object_of(item, item_path))
+            {
+                const JSON_PATH bit_path(item_path, bit.first);
+                m_atom.bits.emplace_back(key_number(bit.first, bit_path),
+                                         bool_of(bit.second, bit_path));
+            }
+        }
+        else if (name == "attributes")
+            parse_attributes(item, item_path);
+        else if (name == "facts")
+        {
+            for (const auto &fact : object_of(item, item_path))
+                m_atom.facts.emplace_back(
+                    fact.first, int_of<int64_t>(fact.second, JSON_PATH(item_path, fact.first)));
+        }
+        else if (name == "inputs")
+            parse_inputs(item, item_path);
+        else if (name == "outputs")
+            parse_outputs(item, item_path);
+        else if (name == "ram")
+            parse_ram(item, item_path);
+    }
+}
+
+void DESIGN_READER::parse_ram(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"ports", "block_type", "target_block_type", "content_view", "content",
+                   "slices"});
+    RAM_ITEMS &ram = m_atom.ram;
+    ram.present = true;
+    for (const auto &member : object)
+    {
+        const JSON_PATH item_path(path, member.first);
+        const JSON &item = member.second;
+        if (member.first == "ports")
+        {
+            const JSON::array_t &ports = array_of(item, item_path);
+            if (ports.size() > 2)
+                fail(item_path, "expected at most 2 ports (A and B), found " +
+                                    std::to_string(ports.size()));
+            for (size_t i = 0; i < ports.size(); ++i)
+            {
+                const JSON_PATH port_path(item_path, i);
+                const JSON::object_t &port = object_of(ports[i], port_path);
+                check_members(port, port_path,
+                              {"flags", "first_address", "last_address", "data_width"});
+                HOST_RAM_PORT &port_record = ram.ports[i];
+                for (const auto &field : port)
+                {
+                    const JSON_PATH field_path(port_path, field.first);
+                    if (field.first == "flags")
+                    {
+                        const std::vector<int> flags = int_list_of<int>(field.second, field_path);
+                        for (size_t k = 0; k < flags.size(); ++k)
+                        {
+                            if (flags[k] < 0 || flags[k] >= CDB_RAM_FLAG_COUNT)
+                                fail(JSON_PATH(field_path, k),
+                                     "flag " + std::to_string(flags[k]) + " is out of range (0 to " +
+                                         std::to_string(CDB_RAM_FLAG_COUNT - 1) + ")");
+                            port_record.flags.set(static_cast<size_t>(flags[k]));
+                        }
+                    }
+                    else if (field.first == "first_address")
+                        port_record.first_address = int_of<uint32_t>(field.second, field_path);
+                    else if (field.first == "last_address")
+                        port_record.last_address = int_of<uint32_t>(field.second, field_path);
+                    else if (field.first == "data_width")
+                    {
+                        port_record.data_width = int_of<uint32_t>(field.second, field_path);
+                        if (port_record.data_width > MAX_RAM_WIDTH)
+                            fail(field_path, "a width of " +
+                                                 std::to_string(port_record.data_width) +
+                                                 " is out of range " +
+                                                 range_text(0, MAX_RAM_WIDTH));
+                    }
+                }
+            }
+        }
+        else if (member.first == "block_type")
+            ram.block_type = int_of<int>(item, item_path);
+        else if (member.first == "target_block_type")
+            ram.target_block_type = int_of<int>(item, item_path);
+        else if (member.first == "content_view")
+        {
+            const std::string_view view = text_of(item, item_path);
+            if (view == "a")
+                ram.content_view = CDB_RAM_PORT_A;
+            else if (view == "b")
+                ram.content_view = CDB_RAM_PORT_B;
+            else
+                fail(item_path, "expected \"a\" or \"b\", found " + quote_text(view));
+        }
+        else if (member.first == "content")
+        {
+            ram.content = text_of(item, item_path);
+            const size_t bad = ram.content->find_first_not_of("01");
+            if (bad != std::string::npos)
+                fail(item_path, "a content holds only '0' and '1' (character " +
+                                    std::to_string(bad) + " is not)");
+        }
+        else if (member.first == "slices")
+            parse_ram_slices(item, item_path);
+    }
+    check_ram_slices(path);
+}
+
+// The slices of a RAM with a content fill their logical memory from it: the
+// memory (logical width x depth) is made in full, each address of a slice is
+// read from the content, so a slice may hold no more addresses than the content
+// has bits and its addresses and bit lie inside its memory. The memories
+// together hold no more bits than the contents of the design, checked when the
+// atoms have been read.
+void DESIGN_READER::check_ram_slices(const JSON_PATH &path)
+{
+    const RAM_ITEMS &ram = m_atom.ram;
+    if (!ram.content)
+        return;
+    const uint64_t content_bits = ram.content->size();
+    m_content_bits += content_bits;
+    const JSON_PATH slices_path(path, "slices");
+    for (size_t i = 0; i < ram.slices.size(); ++i)
+    {
+        const RAM_SLICE_ITEMS &slice = ram.slices[i];
+        if (!slice.logical_name)
+            continue;
+        const JSON_PATH slice_path(slices_path, i);
+        if (slice.first_address <= slice.last_address &&
+            uint64_t{slice.last_address} - slice.first_address + 1 > content_bits)
+            fail(JSON_PATH(slice_path, "last_address"),
+                 "a slice of addresses " + std::to_string(slice.first_address) + " to " +
+                     std::to_string(slice.last_address) + " is longer than the content (" +
+                     std::to_string(content_bits) + " bits)");
+        if (slice.first_address <= slice.last_address && slice.last_address >= slice.logical_depth)
+            fail(JSON_PATH(slice_path, "last_address"),
+                 "address " + std::to_string(slice.last_address) +
+                     " is outside the logical memory (depth " +
+                     std::to_string(slice.logical_depth) + ")");
+        if (slice.bit_number >= slice.logical_width)
+            fail(JSON_PATH(slice_path, "bit_number"),
+                 "bit " + std::to_string(slice.bit_number) +
+                     " is outside the logical memory (width " +
+                     std::to_string(slice.logical_width) + ")");
+        const auto size = std::make_pair(slice.logical_width, slice.logical_depth);
+        const auto known = m_logical_memories.emplace(*slice.logical_name, size).first;
+        if (known->second != size)
+            fail(JSON_PATH(slice_path, "logical_width"),
+                 "logical memory " + quote_text(*slice.logical_name) + " is " +
+                     std::to_string(known->second.first) + " x " +
+                     std::to_string(known->second.second) + " in an earlier slice");
+        if (m_largest_memory_bits < uint64_t{slice.logical_width} * slice.logical_depth)
+        {
+            m_largest_memory_bits = uint64_t{slice.logical_width} * slice.logical_depth;
+            m_largest_memory_path = JSON_PATH(slice_path, "logical_depth").text();
+        }
+    }
+}
+
+void DESIGN_READER::parse_ram_slices(const JSON &value, const JSON_PATH &path)
+{
+    RAM_ITEMS &ram = m_atom.ram;
+    const JSON::array_t &slices = array_of(value, path);
+    for (size_t i = 0; i < slices.size(); ++i)
+    {
+        const JSON_PATH slice_path(path, i);
+        const JSON::object_t &object = object_of(slices[i], slice_path);
+        check_members(object, slice_path,
+                      {"port", "index", "logical_name", "logical_width", "logical_depth",
+                       "first_address", "last_address", "bit_number", "init_file"});
+        RAM_SLICE_ITEMS slice;
+        slice.port = int_of<int>(need(object, slice_path, "port"), JSON_PATH(slice_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(slice_path, member.first);
+            const JSON &item = member.second;
+            if (member.first == "index")
+                slice.index = int_of<int>(item, item_path);
+            else if (member.first == "logical_name")
+                slice.logical_name = text_of(item, item_path);
+            else if (member.first == "logical_width")
+            {
+                slice.logical_width = int_of<uint32_t>(item, item_path);
+                if (slice.logical_width > MAX_RAM_WIDTH)
+                    fail(item_path, "a width of " + std::to_string(slice.logical_width) +
+                                        " is out of range " + range_text(0, MAX_RAM_WIDTH));
+            }
+            else if (member.first == "logical_depth")
+                slice.logical_depth = int_of<uint32_t>(item, item_path);
+            else if (member.first == "first_address")
+                slice.first_address = int_of<uint32_t>(item, item_path);
+            else if (member.first == "last_address")
+                slice.last_address = int_of<uint32_t>(item, item_path);
+            else if (member.first == "bit_number")
+                slice.bit_number = int_of<uint32_t>(item, item_path);
+            else if (member.first == "init_file")
+                slice.init_file = text_of(item, item_path);
+        }
+        ram.slices.push_back(slice);
+    }
+    const size_t duplicate = first_duplicate_term(ram.slices);
+    if (duplicate < ram.slices.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate slice (port " + std::to_string(ram.slices[duplicate].port) + ", index " +
+                 std::to_string(ram.slices[duplicate].index) + ")");
+}
+
+void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
+{
+    static const std::pair<const char *, HOST_ATTR_KIND_ENUM> s_kinds[] = {
+        {"bool", HOST_ATTR_BOOL},
+        {"enum", HOST_ATTR_ENUM},
+        {"int", HOST_ATTR_INT},
+        {"uint", HOST_ATTR_UINT},
+        {"string", HOST_ATTR_STRING},
+        {"time", HOST_ATTR_TIME},
+        {"indexed_int", HOST_ATTR_INDEXED_INT},
+        {"bit_vector", HOST_ATTR_BIT_VECTOR},
+    };
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"bool", "enum", "int", "uint", "string", "time", "indexed_int", "bit_vector"});
+    for (const auto &kind : s_kinds)
+    {
+        const JSON_REF map = find(object, kind.first);
+        if (!map)
+            continue;
+        const JSON_PATH map_path(path, kind.first);
+        for (const auto &entry : object_of(*map, map_path))
+        {
+            const JSON_PATH entry_path(map_path, entry.first);
+            ATTRIBUTE_ITEMS attribute;
+            attribute.kind = kind.second;
+            attribute.attribute = key_number(entry.first, entry_path);
+            switch (kind.second)
+            {
+            case HOST_ATTR_BOOL:
+                attribute.value.number = bool_of(entry.second, entry_path) ? 1 : 0;
+                break;
+            case HOST_ATTR_ENUM:
+            case HOST_ATTR_INT:
+                attribute.value.number = int_of<int>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_UINT:
+                attribute.value.number = int_of<uint32_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_STRING:
+                attribute.value.text = text_of(entry.second, entry_path);
+                break;
+            case HOST_ATTR_TIME:
+                attribute.value.number = int_of<int64_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_INDEXED_INT:
+            {
+                const std::vector<int> numbers = int_list_of<int>(entry.second, entry_path);
+                attribute.value.numbers.assign(numbers.begin(), numbers.end());
+                break;
+            }
+            case HOST_ATTR_BIT_VECTOR:
+                attribute.value.numbers = int_list_of<int64_t>(entry.second, entry_path);
+                break;
+            case HOST_ATTR_KIND_COUNT:
+                break;
+            }
+            m_atom.attributes.push_back(std::move(attribute));
+        }
+    }
+}
+
+void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &inputs = array_of(value, path);
+    m_atom.inputs.reserve(inputs.size());
+    for (size_t i = 0; i < inputs.size(); ++i)
+    {
+        const JSON_PATH term_path(path, i);
+        const JSON::object_t &object = object_of(inputs[i], term_path);
+        check_members(object, term_path,
+                      {"port", "index", "tie", "logical_tie", "inverted", "global", "usages"});
+        INPUT_ITEMS term;
+        term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(term_path, member.first);
+            if (member.first == "index")
+                term.index = int_of<int>(member.second, item_path);
+            else if (member.first == "tie")
+                term.tie = tie_of(member.second, item_path);
+            else if (member.first == "logical_tie")
+                term.logical_tie = tie_of(member.second, item_path);
+            else if (member.first == "inverted")
+                term.inverted = bool_of(member.second, item_path);
+            else if (member.first == "global")
+            {
+                // The global-signal tables keep one flag per kind of network.
+                term.global = int_of<int>(member.second, item_path);
+                if (*term.global < 0 || *term.global > MAX_GLOBAL_TYPE)
+                    fail(item_path, "a global type of " + std::to_string(*term.global) +
+                                        " is out of range " + range_text(0, MAX_GLOBAL_TYPE));
+            }
+            else if (member.first == "usages")
+                term.usages = int_list_of<int>(member.second, item_path);
+        }
+        m_atom.inputs.push_back(std::move(term));
+    }
+    const size_t duplicate = first_duplicate_term(m_atom.inputs);
+    if (duplicate < m_atom.inputs.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate input term (port " + std::to_string(m_atom.inputs[duplicate].port) +
+                 ", index " + std::to_string(m_atom.inputs[duplicate].index) + ")");
+}
+
+void DESIGN_READER::parse_outputs(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &outputs = array_of(value, path);
+    m_atom.outputs.reserve(outputs.size());
+    bool preferred_seen = false;
+    for (size_t i = 0; i < outputs.size(); ++i)
+    {
+        const JSON_PATH term_path(path, i);
+        const JSON::object_t &object = object_of(outputs[i], term_path);
+        check_members(object, term_path,
+                      {"port", "index", "registered", "global", "name", "literal_index",
+                       "port_name", "usages", "preferred"});
+        OUTPUT_ITEMS term;
+        term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
+        for (const auto &member : object)
+        {
+            const JSON_PATH item_path(term_path, member.first);
+            if (member.first == "index")
+                term.index = int_of<int>(member.second, item_path);
+            else if (member.first == "registered")
+                term.registered = bool_of(member.second, item_path);
+            else if (member.first == "global")
+                term.global = bool_of(member.second, item_path);
+            else if (member.first == "name")
+                term.name = text_of(member.second, item_path);
+            else if (member.first == "literal_index")
+                term.literal_index = int_of<int>(member.second, item_path);
+            else if (member.first == "port_name")
+                term.port_name = text_of(member.second, item_path);
+            else if (member.first == "usages")
+                term.usages = int_list_of<int>(member.second, item_path);
+            else if (member.first == "preferred")
+            {
+                term.preferred = bool_of(member.second, item_path);
+                if (term.preferred && preferred_seen)
+                    fail(item_path, "a second preferred output term");
+                preferred_seen = preferred_seen || term.preferred;
+            }
+        }
+        m_atom.outputs.push_back(std::move(term));
+    }
+    const size_t duplicate = first_duplicate_term(m_atom.outputs);
+    if (duplicate < m_atom.outputs.size())
+        fail(JSON_PATH(path, duplicate),
+             "duplicate output term (port " + std::to_string(m_atom.outputs[duplicate].port) +
+                 ", index " + std::to_string(m_atom.outputs[duplicate].index) + ")");
+}
+
+void DESIGN_READER::build_atom()
+{
+    CDB_ATOM_NODE &node = m_builder.atom(m_atom.id, m_atom.type);
+    for (CDB_ATOM_KIND_ENUM kind : m_atom.kinds)
+        node.set_kind(kind);
+    if (m_atom.name)
+        node.set_instance_name(HDB_NAME_MGR::intern(std::string(*m_atom.name)));
+    if (m_atom.location)
+        node.set_location_index(*m_atom.location);
+    if (m_atom.location_element)
+        node.set_location_element(*m_atom.location_element);
+    if (m_atom.lab)
+        node.set_lab_location(*m_atom.lab);
+    if (m_atom.element_type)
+        node.set_element_type(*m_atom.element_type);
+    if (m_atom.lcell_mode)
+        node.set_lcell_mode(*m_atom.lcell_mode);
+    if (m_atom.register_mode)
+        node.set_lcell_register_mode(*m_atom.register_mode);
+    for (const auto &bit : m_atom.bits)
+        node.set_bit(bit.first, bit.second);
+    for (ATTRIBUTE_ITEMS &attribute : m_atom.attributes)
+        node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
+    for (const auto &fact : m_atom.facts)
+        node.set_fact(std::string(fact.first), fact.second);
+    for (const INPUT_ITEMS &term : m_atom.inputs)
+    {
+        CDB_ATOM_ITERM *iterm = node.add_iterm(term.port, term.index);
+        if (term.tie != CDB_ATOM_ITERM::TIE_NONE)
+            iterm->set_tie(term.tie);
+        if (term.logical_tie != CDB_ATOM_ITERM::TIE_NONE)
+            iterm->set_logical_tie(term.logical_tie);
+        if (term.inverted)
+            iterm->set_inverted(true);
+        if (term.global)
+            iterm->set_global(*term.global);
+        for (int usage : term.usages)
+            iterm->add_usage(usage);
+    }
+    for (const OUTPUT_ITEMS &term : m_atom.outputs)
+    {
+        CDB_ATOM_OTERM *oterm = node.add_oterm(term.port, term.index);
+        if (term.registered)
+            oterm->set_registered(true);
+        if (term.global)
+            oterm->set_global(true);
+        if (term.name)
+            oterm->set_instance_name(HDB_NAME_MGR::intern(std::string(*term.name)));
+        if (term.literal_index)
+            oterm->set_literal_index(*term.literal_index);
+        if (term.port_name)
+            oterm->set_wysiwyg_port_name(std::string(*term.port_name));
+        for (int usage : term.usages)
+            oterm->add_usage(usage);
+        if (term.preferred)
+            node.set_prf_oterm(oterm);
+    }
+    if (!m_atom.ram.present)
+        return;
+    const RAM_ITEMS &given = m_atom.ram;
+    HOST_RAM_ATOM &ram = m_builder.ram(m_atom.id);
+    ram.ports[CDB_RAM_PORT_A] = given.ports[CDB_RAM_PORT_A];
+    ram.ports[CDB_RAM_PORT_B] = given.ports[CDB_RAM_PORT_B];
+    ram.block_type = given.block_type;
+    ram.target_block_type = given.target_block_type;
+    ram.content_view = given.content_view;
+    if (given.content)
+        m_builder.ram_content(m_atom.id, std::string(*given.content));
+    for (const RAM_SLICE_ITEMS &slice : given.slices)
+    {
+        CDB_RAM_SLICE_INFO &info = m_builder.ram_slice(m_atom.id, slice.port, slice.index);
+        if (slice.logical_name)
+            info.set_logical_name(HDB_NAME_MGR::intern(std::string(*slice.logical_name)));
+        info.set_logical_size(slice.logical_width, slice.logical_depth);
+        info.set_address_range(slice.first_address, slice.last_address);
+        info.set_bit_number(slice.bit_number);
+        if (slice.init_file)
+            info.set_init_file_name(std::string(*slice.init_file));
+    }
+}
+} // namespace design_loader

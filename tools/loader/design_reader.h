@@ -1,0 +1,320 @@
+// The design loader's reader: reads a design description
+// (docs/design-format.md) into the host model through DESIGN_BUILDER. Each
+// section of the format is read by tools/loader/<section>_reader.cpp; the
+// top level is in document_reader.cpp, the one-pass stream reader in
+// json_stream.h (over the value store of json_tape.h), the value readers in
+// value_readers.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/design_builder.h"
+#include "tools/loader/json_stream.h"
+#include "tools/loader/value_readers.h"
+
+namespace design_loader
+{
+// Limits of the numbers that size a table, a list or a loop of the report
+// (docs/design-format.md, "Limits"): a design beyond them is refused at load
+// rather than left to exhaust memory or time in a panel.
+constexpr int MAX_COUNT_PER_LAB = 4096;        // cells of one LAB
+constexpr int MAX_COORDINATE_SIZE = 16777216;    // size of one grid coordinate
+constexpr int MAX_LAB_COUNT = 16777216;        // LABs of the device
+constexpr uint64_t MAX_LAB_GRID = 16777216;    // positions of the LAB grid
+constexpr int MAX_IO_BANKS = 4096;             // I/O banks
+constexpr int MAX_IO_GROUPS = 65536;           // IOVCC or IOGND groups
+constexpr uint32_t MAX_RAM_WIDTH = 65536;      // bits of one RAM word
+constexpr int MAX_GLOBAL_TYPE = 11;            // kinds of global network of an input
+
+// Device-database item numbers the limits apply to.
+constexpr int ELEMENT_INT_COUNT_PER_LAB = 1;
+constexpr int ELEMENT_INT_TOTAL_COUNT = 2;
+constexpr int BASIC_INFO_INT_ALES_PER_LAB = 23;
+constexpr int LOCATION_INT_SIZE = 1;
+constexpr int PAD_INFO_INT_IOVCC_GROUPS = 1;
+constexpr int PAD_INFO_INT_IOGND_GROUPS = 2;
+constexpr int PAD_INFO_INT_BANKS = 4;
+constexpr int PAD_INT_BANK = 2;
+constexpr int PIN_INT_BANK = 2;
+constexpr int PIN_VECTOR_BANKS = 3;
+constexpr int PAD_INT_IOVCC_GROUP = 8;
+constexpr int PAD_INT_IOGND_GROUP = 9;
+constexpr int ELEMENT_LE = 7;
+constexpr int ELEMENT_LAB = 227;
+constexpr int ELEMENT_FCLK = 291;              // periphery clock
+constexpr int CLOCK_REGION_KIND_FCLK = 2;      // the regions element 291 is counted in
+
+struct TERM_REF
+{
+    uint32_t atom = 0;
+    int port = 0;
+    int index = 0;
+};
+
+struct CONNECTION_ITEMS
+{
+    TERM_REF from;
+    TERM_REF to;
+    size_t position = 0;
+};
+
+struct INPUT_ITEMS
+{
+    int port = 0;
+    int index = 0;
+    CDB_ATOM_ITERM::TIE_ENUM tie = CDB_ATOM_ITERM::TIE_NONE;
+    CDB_ATOM_ITERM::TIE_ENUM logical_tie = CDB_ATOM_ITERM::TIE_NONE;
+    bool inverted = false;
+    std::optional<int> global;
+    std::vector<int> usages;
+};
+
+struct OUTPUT_ITEMS
+{
+    int port = 0;
+    int index = 0;
+    bool registered = false;
+    bool global = false;
+    std::optional<std::string_view> name;
+    std::optional<int> literal_index;
+    std::optional<std::string_view> port_name;
+    std::vector<int> usages;
+    bool preferred = false;
+};
+
+struct ATTRIBUTE_ITEMS
+{
+    HOST_ATTR_KIND_ENUM kind = HOST_ATTR_BOOL;
+    int attribute = 0;
+    HOST_ATTR_VALUE value;
+};
+
+struct RAM_SLICE_ITEMS
+{
+    int port = 0;
+    int index = 0;
+    std::optional<std::string_view> logical_name;
+    uint32_t logical_width = 0;
+    uint32_t logical_depth = 0;
+    uint32_t first_address = 0;
+    uint32_t last_address = 0;
+    uint32_t bit_number = 0;
+    std::optional<std::string_view> init_file;
+};
+
+// The RAM facts of an atom, when it gives them.
+struct RAM_ITEMS
+{
+    bool present = false;
+    HOST_RAM_PORT ports[2];
+    int block_type = 0;
+    int target_block_type = 0;
+    int content_view = CDB_RAM_PORT_A;
+    std::optional<std::string_view> content;
+    std::vector<RAM_SLICE_ITEMS> slices;
+
+    void clear()
+    {
+        if (!present)
+            return;
+        *this = RAM_ITEMS();
+    }
+};
+
+// One atom as read, checked in full before anything of it is built. Texts
+// point into the atom's JSON element, which outlives the build.
+struct ATOM_ITEMS
+{
+    uint32_t id = 0;
+    int type = 0;
+    std::vector<CDB_ATOM_KIND_ENUM> kinds;
+    std::optional<std::string_view> name;
+    std::optional<uint32_t> location;
+    std::optional<int> location_element;
+    std::optional<int> lab;
+    std::optional<int> element_type;
+    std::optional<int> lcell_mode;
+    std::optional<int> register_mode;
+    std::vector<std::pair<int, bool>> bits;
+    std::vector<ATTRIBUTE_ITEMS> attributes;
+    std::vector<std::pair<std::string_view, int64_t>> facts;
+    std::vector<INPUT_ITEMS> inputs;
+    std::vector<OUTPUT_ITEMS> outputs;
+    RAM_ITEMS ram;
+
+    // Keeps the lists' storage for the next atom.
+    void clear()
+    {
+        id = 0;
+        type = 0;
+        kinds.clear();
+        name.reset();
+        location.reset();
+        location_element.reset();
+        lab.reset();
+        element_type.reset();
+        lcell_mode.reset();
+        register_mode.reset();
+        bits.clear();
+        attributes.clear();
+        facts.clear();
+        inputs.clear();
+        outputs.clear();
+        ram.clear();
+    }
+};
+
+// The arrays read element by element: they may be as long as the netlist.
+enum DESIGN_STREAM_ENUM
+{
+    STREAM_NONE,
+    STREAM_ATOMS,
+    STREAM_CONNECTIONS,
+    STREAM_ROUTE_NODES,
+    STREAM_DIE_LOCATIONS,
+    STREAM_COUNT
+};
+
+// One die location as read, kept until the die is made.
+struct DIE_LOCATION_ITEMS
+{
+    uint32_t location = 0;
+    size_t first_item = 0;
+    size_t item_count = 0;
+};
+
+class DESIGN_READER : public VALUE_READER
+{
+public:
+    DESIGN_READER(const std::string &label, DESIGN_BUILDER &builder)
+        : VALUE_READER(label), m_builder(builder), m_atoms_path(m_root, "atoms"),
+          m_connections_path(m_root, "connections"), m_routing_path(m_root, "routing"),
+          m_route_nodes_path(m_routing_path, "nodes"), m_device_path(m_root, "device"),
+          m_die_path(m_device_path, "die"), m_die_locations_path(m_die_path, "locations")
+    {
+    }
+    DESIGN_READER(const DESIGN_READER &) = delete;
+    DESIGN_READER &operator=(const DESIGN_READER &) = delete;
+
+    // Reads the whole text; errors name the file by its label.
+    void load(const JSON_TEXT &text);
+
+    // Called by the stream parser.
+    void on_format(const JSON &value);
+    void on_stream_start(DESIGN_STREAM_ENUM stream) { m_streamed[stream] = true; }
+    void on_element(DESIGN_STREAM_ENUM stream, const JSON &value, size_t position);
+    void on_stream_end(DESIGN_STREAM_ENUM stream);
+
+private:
+    // The bank item (and the bank-list item, if not -1) of a pad or a package
+    // pin, when given, name banks the pad information counts.
+    void check_bank_items(const RECORD_ITEMS &items, const JSON_PATH &record_path, int bank_item,
+                          int banks_item) const;
+    void check_lab_element() const;
+    void check_atom_locations() const;
+    void check_atom_terms() const;
+    void check_pin_directions() const;
+
+    // ---- the document ----
+    void read_document(const JSON &root);
+    void read_compilation(const JSON &value, const JSON_PATH &path, bool device_object);
+    void read_families(const JSON &value, const JSON_PATH &path);
+    void read_parts(const JSON &value, const JSON_PATH &path);
+    void read_device(const JSON &value, const JSON_PATH &path);
+    void read_elements(const JSON &value, const JSON_PATH &path);
+    void read_location_descs(const JSON &value, const JSON_PATH &path);
+    void read_die(const JSON &value, const JSON_PATH &path);
+    void read_pads(const JSON &value, const JSON_PATH &path);
+    void read_package(const JSON &value, const JSON_PATH &path);
+    void read_package_pins(const JSON &value, const JSON_PATH &path, DEV_PKG_INFO &package,
+                           uint32_t pad_count);
+    template <typename EDIT>
+    void read_io_standard_descs(const JSON &value, const JSON_PATH &path, EDIT &&edit);
+    void read_migration(const JSON &value, const JSON_PATH &path);
+    void read_io_rules(const JSON &value, const JSON_PATH &path);
+    void read_pad_info(const JSON &value, const JSON_PATH &path);
+    void read_part_info(const JSON &value, const JSON_PATH &path);
+    void read_chip(const JSON &value, const JSON_PATH &path);
+    void check_same_frame_migration(const JSON::object_t &object, const JSON_PATH &path) const;
+    void read_chip_section(const JSON &value, const JSON_PATH &path);
+    std::vector<std::pair<int, bool>> bool_options_of(const JSON &value,
+                                                      const JSON_PATH &path) const;
+    void read_routing(const JSON &value, const JSON_PATH &path);
+    void read_config(const JSON &value, const JSON_PATH &path);
+    void read_utility_counts(const JSON &value, const JSON_PATH &path);
+    void read_log(const JSON &value, const JSON_PATH &path);
+    void read_idb(const JSON &value, const JSON_PATH &path);
+    void read_enum_texts(const JSON &value, const JSON_PATH &path);
+    void read_acf_variables(const JSON &value, const JSON_PATH &path);
+    void read_wildcard_conflicts(const JSON &value, const JSON_PATH &path);
+    void read_variable_user_names(const JSON &value, const JSON_PATH &path);
+    void read_report_utility_tables(const JSON &value, const JSON_PATH &path);
+    void read_services(const JSON &value, const JSON_PATH &path);
+    void read_report(const JSON &value, const JSON_PATH &path);
+
+    void on_atom(const JSON &value, size_t position);
+    void on_connection(const JSON &value, size_t position);
+    void on_route_node(const JSON &value, size_t position);
+    void on_die_location(const JSON &value, size_t position);
+
+    // ---- the netlist ----
+    void parse_atom(const JSON &value, const JSON_PATH &path);
+    void parse_attributes(const JSON &value, const JSON_PATH &path);
+    void parse_inputs(const JSON &value, const JSON_PATH &path);
+    void parse_outputs(const JSON &value, const JSON_PATH &path);
+    void parse_ram(const JSON &value, const JSON_PATH &path);
+    void parse_ram_slices(const JSON &value, const JSON_PATH &path);
+    void check_ram_slices(const JSON_PATH &path);
+    void build_atom();
+    TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
+    void apply_connection(const CONNECTION_ITEMS &connection);
+    void apply_pending_connections();
+
+    DESIGN_BUILDER &m_builder;
+    const JSON_PATH m_root;
+    const JSON_PATH m_atoms_path;
+    const JSON_PATH m_connections_path;
+    const JSON_PATH m_routing_path;
+    const JSON_PATH m_route_nodes_path;
+    const JSON_PATH m_device_path;
+    const JSON_PATH m_die_path;
+    const JSON_PATH m_die_locations_path;
+    bool m_streamed[STREAM_COUNT] = {};
+    bool m_atoms_done = false;
+    std::vector<CONNECTION_ITEMS> m_pending_connections;
+    std::vector<DIE_LOCATION_ITEMS> m_die_locations;
+    std::vector<std::pair<int, int>> m_die_location_items;
+    std::vector<std::pair<int, int>> m_route_segments;
+    std::set<std::pair<std::string, int>> m_enum_text_keys;
+    ATOM_ITEMS m_atom;
+    // What the limits that span several members need of the LAB and the
+    // logic-element descriptors.
+    struct ELEMENT_FACTS
+    {
+        bool given = false;
+        size_t position = 0;
+        std::optional<int> total_count;
+        bool count_per_lab = false;
+        std::vector<std::optional<int>> sizes; // per location descriptor; none: no size item
+        std::vector<int> kinds;
+    };
+    ELEMENT_FACTS m_lab_element;
+    ELEMENT_FACTS m_le_element;
+    // The RAM contents' bits, and the logical memories their slices fill.
+    uint64_t m_content_bits = 0;
+    std::map<std::string, std::pair<uint32_t, uint32_t>> m_logical_memories;
+    uint64_t m_largest_memory_bits = 0;
+    std::string m_largest_memory_path;
+    // The pad information's bank, IOVCC-group and IOGND-group counts.
+    std::optional<int> m_pad_counts[3];
+    // The chip names devices the design migrates to.
+    bool m_migration_targets = false;
+    std::set<std::string> m_part_names; // names of parts[], read before chip
+};
+} // namespace design_loader
