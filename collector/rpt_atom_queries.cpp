@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr CGA_ENUM_DATA_ENUM CGA_ENUM_IO_STANDARD = 15;
 // Input port of a clock buffer's clock, output port of its buffered clock.
 constexpr DB_INPUT_PORT_TYPE CLKBUF_INCLK_PORT = 69;
 constexpr DB_OUTPUT_PORT_TYPE CLKBUF_OUTCLK_PORT = 22;

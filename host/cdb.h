@@ -62,6 +62,7 @@ struct HOST_ATTR_VALUE
     int64_t number = 0;
     std::string text;
     std::vector<int64_t> numbers; // indexed integers and bit vectors
+    int unit = 0;                 // a time's BIG_TIME unit; 0: picoseconds
 };
 
 class CDB_ATOM_NODE;

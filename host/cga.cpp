@@ -60,6 +60,17 @@ bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE *atom, CGA_TIME_DATA_ENUM 
     return found != nullptr;
 }
 
+bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE *atom, int attribute, BIG_TIME *value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_TIME, attribute);
+    if (!found || !value)
+        return false;
+    // The stored number is the storage number; unit 0 is a plain period.
+    *value = BIG_TIME::from_storage(found->number,
+                                    found->unit == 0 ? BIG_TIME::TU_PS : found->unit);
+    return true;
+}
+
 bool CGA_INTERFACE::get_indexed_int_data(const CDB_ATOM_NODE *atom,
                                          CGA_INDEXED_INT_DATA_ENUM attribute, int index,
                                          int &value) const
@@ -85,4 +96,63 @@ CGA_INTERFACE *cga_current_interface()
 {
     static CGA_INTERFACE s_interface;
     return &s_interface;
+}
+
+// ---- the attribute table --------------------------------------------------------
+
+namespace
+{
+struct ATTRIBUTE_ENTRY
+{
+    CGA_ATTRIBUTE_KIND_ENUM kind;
+    int number;
+    const char *name;
+    const char *value_type;
+};
+
+const ATTRIBUTE_ENTRY ATTRIBUTES[] = {
+#define CGA_ATTRIBUTE(kind, name, number, value_type) {CGA_KIND_##kind, number, #name, value_type},
+#include "host/cga_attributes.def"
+#undef CGA_ATTRIBUTE
+};
+
+const ATTRIBUTE_ENTRY *find_entry(CGA_ATTRIBUTE_KIND_ENUM kind, int attribute)
+{
+    for (const ATTRIBUTE_ENTRY &entry : ATTRIBUTES)
+        if (entry.kind == kind && entry.number == attribute)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+std::string cga_attribute_name(CGA_ATTRIBUTE_KIND_ENUM kind, int attribute)
+{
+    const ATTRIBUTE_ENTRY *entry = find_entry(kind, attribute);
+    return entry ? entry->name : std::string();
+}
+
+bool cga_find_attribute(const std::string &name, CGA_ATTRIBUTE_KIND_ENUM &kind, int &attribute)
+{
+    for (const ATTRIBUTE_ENTRY &entry : ATTRIBUTES)
+        if (name == entry.name)
+        {
+            kind = entry.kind;
+            attribute = entry.number;
+            return true;
+        }
+    return false;
+}
+
+std::string cga_enum_value_type(int attribute)
+{
+    const ATTRIBUTE_ENTRY *entry = find_entry(CGA_KIND_ENUM, attribute);
+    if (!entry)
+        return std::string();
+    return *entry->value_type ? entry->value_type : entry->name;
+}
+
+bool cut_cga_get_bool_data(const CDB_ATOM_NODE *atom, int attribute, bool fallback)
+{
+    bool value = fallback;
+    return cga_current_interface()->get_bool_data(atom, attribute, &value) ? value : fallback;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/big_time.h"
 #include "host/cdb.h"
 #include "host/gen.h"
 #include "host/ztl_bool_vector_sys.h"
@@ -18,6 +19,33 @@ typedef int CGA_STRING_DATA_ENUM;
 typedef int CGA_TIME_DATA_ENUM;
 typedef int CGA_INDEXED_INT_DATA_ENUM;
 typedef int CGA_BIT_VECTOR_DATA_ENUM;
+
+// The named attributes, one constant each (host/cga_attributes.def).
+#define CGA_ATTRIBUTE(kind, name, number, value_type) constexpr int name = number;
+#include "host/cga_attributes.def"
+#undef CGA_ATTRIBUTE
+
+enum CGA_ATTRIBUTE_KIND_ENUM
+{
+    CGA_KIND_BOOL,
+    CGA_KIND_ENUM,
+    CGA_KIND_INT,
+    CGA_KIND_UINT,
+    CGA_KIND_TIME,
+    CGA_KIND_STRING,
+    CGA_KIND_INDEXED_INT,
+    CGA_KIND_BIT_VECTOR,
+};
+
+// The constant's name of an attribute ("CGA_UINT_CHANNEL_NUM"); empty for
+// a number the table does not name.
+std::string cga_attribute_name(CGA_ATTRIBUTE_KIND_ENUM kind, int attribute);
+// The attribute of a name, false when the table has none.
+bool cga_find_attribute(const std::string &name, CGA_ATTRIBUTE_KIND_ENUM &kind, int &attribute);
+// The enumeration that shows an enumeration attribute's values: its value
+// type, or the attribute's own name when it has none; empty for a number
+// the table does not name.
+std::string cga_enum_value_type(int attribute);
 
 class CGA_INTERFACE
 {
@@ -34,6 +62,30 @@ public:
     // A time attribute as its storage number (picoseconds for periods).
     bool get_time_data(const CDB_ATOM_NODE *atom, CGA_TIME_DATA_ENUM attribute,
                        int64_t &value) const;
+    // The same reads with the value's address, as the report code writes them.
+    bool get_bool_data(const CDB_ATOM_NODE *atom, int attribute, bool *value) const
+    {
+        return get_bool_data(atom, attribute, *value);
+    }
+    bool get_enum_data(const CDB_ATOM_NODE *atom, int attribute, ZTL_ENUM_BASE *value) const
+    {
+        return get_enum_data(atom, attribute, *value);
+    }
+    bool get_int_data(const CDB_ATOM_NODE *atom, int attribute, int *value) const
+    {
+        return get_int_data(atom, attribute, *value);
+    }
+    bool get_uint_data(const CDB_ATOM_NODE *atom, int attribute, uint32_t *value) const
+    {
+        return get_uint_data(atom, attribute, *value);
+    }
+    bool get_string_data(const CDB_ATOM_NODE *atom, int attribute, std::string *value) const
+    {
+        return get_string_data(atom, attribute, *value);
+    }
+    // A time, frequency or data rate with its own unit: the attribute's
+    // storage number and unit (a time without a unit is picoseconds).
+    bool get_time_data(const CDB_ATOM_NODE *atom, int attribute, BIG_TIME *value) const;
     bool get_indexed_int_data(const CDB_ATOM_NODE *atom, CGA_INDEXED_INT_DATA_ENUM attribute,
                               int index, int &value) const;
     bool get_bit_vector_data(const CDB_ATOM_NODE *atom, CGA_BIT_VECTOR_DATA_ENUM attribute,
@@ -47,5 +99,7 @@ public:
 };
 
 CGA_INTERFACE *cga_current_interface();
+// A boolean attribute, or fallback when the atom has none.
+bool cut_cga_get_bool_data(const CDB_ATOM_NODE *atom, int attribute, bool fallback);
 // Readies the interface for reads of the family's atoms; the model needs nothing.
 inline void cga_init_for(DEV_FAMILY_ENUM) {}

@@ -181,6 +181,56 @@ public:
     // The atom's input term of that port (index 0), or null; null for no atom.
     static CDB_ATOM_ITERM *get_input_term_by_type(const CDB_ATOM_NODE *atom,
                                                   DB_INPUT_PORT_TYPE port);
+
+    // Look-ups from an atom's own terms (host/cut_atom_companions.cpp). The
+    // flag is not modelled and the filter, when given, must hold for a found
+    // atom. Null for no atom.
+    typedef bool (*ATOM_FILTER)(const CDB_ATOM_NODE *atom);
+    // The atom driving the atom's input term (port, index).
+    static CDB_ATOM_NODE *get_atom_via_atom_iterm(const CDB_ATOM_NODE *atom,
+                                                  DB_INPUT_PORT_TYPE port, int index, bool flag,
+                                                  ATOM_FILTER filter);
+    // The same, only when the driving output term is used as oport.
+    static CDB_ATOM_NODE *get_atom_via_atom_iterm_oterm(const CDB_ATOM_NODE *atom,
+                                                        DB_INPUT_PORT_TYPE port,
+                                                        DB_OUTPUT_PORT_TYPE oport, int index,
+                                                        bool flag, ATOM_FILTER filter);
+    // The atoms the output term (oport, index) feeds through an input term of
+    // port iport, whose basic type is basic_type, in fan-out order; appended
+    // to atoms. An atom's basic type is its fact CUT_FACT_BASIC_TYPE, else
+    // its atom type.
+    static void get_atoms_via_atom_oterm_iterm_type(const CDB_ATOM_NODE *atom,
+                                                    DB_OUTPUT_PORT_TYPE oport,
+                                                    DB_INPUT_PORT_TYPE iport, int basic_type,
+                                                    std::vector<CDB_ATOM_NODE *> &atoms, int index,
+                                                    bool flag);
+
+    // Transceiver companions: the atom whose id the atom's fact names
+    // (CUT_FACT_RX_PLL, CUT_FACT_CMU_PLL, CUT_FACT_CLOCK_DIVIDER,
+    // CUT_FACT_PCS); null when the fact is absent or names no atom.
+    static CDB_ATOM_NODE *get_rx_pll_from_rx_pma(const CDB_ATOM_NODE *rx_pma);
+    static CDB_ATOM_NODE *get_cmu_pll_from_tx_pma(const CDB_ATOM_NODE *tx_pma);
+    static CDB_ATOM_NODE *get_clock_divider_from_tx_pma(const CDB_ATOM_NODE *tx_pma);
+    static CDB_ATOM_NODE *get_clock_divider_from_cmu_pll(const CDB_ATOM_NODE *cmu_pll);
+    static CDB_ATOM_NODE *get_rx_pcs_from_rx_pma(const CDB_ATOM_NODE *rx_pma);
+    static CDB_ATOM_NODE *get_tx_pcs_from_tx_pma(const CDB_ATOM_NODE *tx_pma);
+};
+
+extern const char *const CUT_FACT_BASIC_TYPE;    // "basic_type"
+extern const char *const CUT_FACT_RX_PLL;        // "hssi_rx_pll"
+extern const char *const CUT_FACT_CMU_PLL;       // "hssi_cmu_pll"
+extern const char *const CUT_FACT_CLOCK_DIVIDER; // "hssi_clock_divider"
+extern const char *const CUT_FACT_PCS;           // "hssi_pcs"
+
+// Transceiver PMA answers of one family.
+class CUT_CORVANEV_HSSI_PMA_UTIL
+{
+public:
+    static CUT_CORVANEV_HSSI_PMA_UTIL *get_util();
+    // Whether the current part supplies the power supply at the voltage
+    // without a setting of its own: the design lists the (supply, voltage)
+    // pairs of the device's part information that are hard-coded.
+    bool is_hardcoded_voltage_value_supported_by_part(const int &supply, const int &voltage) const;
 };
 
 // ---- the I/O utility ------------------------------------------------------------

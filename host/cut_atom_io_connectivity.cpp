@@ -201,7 +201,7 @@ CUT_ATOM_IO::collect_all_inames_for_io_assignments_reading(const CDB_ATOM_NODE *
     return names;
 }
 
-// ---- names and enumeration texts ----------------------------------------------------
+// ---- names ------------------------------------------------------------------------
 
 std::string CUT_RPT_UTILITY::get_atom_name(const CDB_ATOM_NODE *atom)
 {
@@ -211,14 +211,4 @@ std::string CUT_RPT_UTILITY::get_atom_name(const CDB_ATOM_NODE *atom)
         return atom->get_instance_name()->get_short_hpath();
     const CDB_ATOM_OTERM *prf = atom->get_prf_oterm();
     return prf ? prf->get_string_hpath() : std::string();
-}
-
-bool astr_get_enum_data_user_string(int attribute, int value, std::string &text)
-{
-    const std::map<std::pair<std::string, int>, std::string> &texts = host_model().enum_texts;
-    auto it = texts.find({"cga_enum." + std::to_string(attribute), value});
-    if (it == texts.end())
-        return false;
-    text = it->second;
-    return true;
 }

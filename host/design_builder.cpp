@@ -267,6 +267,13 @@ DESIGN_BUILDER &DESIGN_BUILDER::die_internal_index(uint32_t global_id, int index
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::die_int(uint32_t location, int item, int value)
+{
+    DEV_DIE_INFO *die = device().get_die_info();
+    (die ? *die : die_info(true)).set_int_data(location, item, value);
+    return *this;
+}
+
 static DMSK_PLACE_INFO &dmsk_place_info(DESIGN_BUILDER &design, const char *what)
 {
     DEV_DIE_INFO *die = design.device().get_die_info();
@@ -504,6 +511,16 @@ DESIGN_BUILDER &DESIGN_BUILDER::attribute_numbers(uint32_t id, HOST_ATTR_KIND_EN
     HOST_ATTR_VALUE stored;
     stored.numbers = std::move(values);
     find_atom(id).set_attribute(kind, attribute, std::move(stored));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::time_attribute(uint32_t id, int attribute, const BIG_TIME &value)
+{
+    HOST_ATTR_VALUE stored;
+    stored.number = value.get_storage_number();
+    // A plain period keeps unit 0, as a time set with attribute() has.
+    stored.unit = value.get_time_unit() == BIG_TIME::TU_PS ? 0 : value.get_time_unit();
+    find_atom(id).set_attribute(HOST_ATTR_TIME, attribute, stored);
     return *this;
 }
 
@@ -762,6 +779,105 @@ DESIGN_BUILDER &DESIGN_BUILDER::enum_text(const std::string &domain, int value,
                                           const std::string &text)
 {
     model().enum_texts[{domain, value}] = text;
+    return *this;
+}
+
+// ---- PLLs and transceivers ----
+
+DESIGN_BUILDER &DESIGN_BUILDER::pll_cascade(uint32_t pll, uint32_t source, bool dedicated)
+{
+    find_atom(pll);
+    model().plls.cascades[pll].push_back({source, dedicated});
+    return *this;
+}
+
+HOST_FFPLL_VALUES &DESIGN_BUILDER::ffpll(uint32_t id)
+{
+    find_atom(id);
+    return model().plls.ffpll[id];
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_output_frequency(uint32_t id, const BIG_TIME &frequency)
+{
+    ffpll(id).output_frequency = frequency;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_integer_mode(uint32_t id, bool integer_mode)
+{
+    ffpll(id).integer_mode = integer_mode;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_k_fraction(uint32_t id, uint64_t k, uint64_t denominator)
+{
+    ffpll(id).k_fraction = std::make_pair(k, denominator);
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_m_divider(uint32_t id, int m)
+{
+    ffpll(id).m_divider = m;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_n_divider(uint32_t id, int n)
+{
+    ffpll(id).n_divider = n;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_c_divider(uint32_t id, int c)
+{
+    ffpll(id).c_divider = c;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_duty_cycle(uint32_t id, double duty_cycle)
+{
+    ffpll(id).duty_cycle = duty_cycle;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_phase_shift(uint32_t id, double phase_shift)
+{
+    ffpll(id).phase_shift = phase_shift;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_min_fref(uint32_t id, double hertz)
+{
+    ffpll(id).min_fref = hertz;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::ffpll_max_fref(uint32_t id, double hertz)
+{
+    ffpll(id).max_fref = hertz;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::pll_bandwidth_range(int bandwidth_type, int pll_kind,
+                                                    int m_divider, int mode,
+                                                    const PLL_FREQ_RANGE &range)
+{
+    model().plls.bandwidth_ranges[std::make_tuple(bandwidth_type, pll_kind, m_divider, mode)] =
+        range;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::hardcoded_voltage(int supply, int voltage)
+{
+    model().plls.hardcoded_voltages.insert(std::make_pair(supply, voltage));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::enum_assignment(const std::string &instance_name,
+                                                ACF_VARIABLE_TYPE_ENUM variable,
+                                                ACF_ENUM_VALUE_ENUM value)
+{
+    HDB_NAME_MGR::intern(instance_name)
+        ->set_option(variable, std::make_unique<HDB_ENUM_OPTION>(value, std::to_string(value)));
     return *this;
 }
 

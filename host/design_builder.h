@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/big_time.h"
+#include "host/cut_pll.h"
 #include "host/dev_part_info.h"
 #include "host/host_model.h"
 
@@ -93,6 +95,8 @@ public:
     DESIGN_BUILDER &die_block(uint32_t global_id, DEV_ELEMENT_ENUM element);
     // The clock's internal index of a global id (on the die made as above).
     DESIGN_BUILDER &die_internal_index(uint32_t global_id, int index);
+    // A die integer item of a location (DEV_DIE_INFO::get_int_data), on the die made as above.
+    DESIGN_BUILDER &die_int(uint32_t location, int item, int value);
     // A place block of the die-database view (made with the die when there is
     // none); a global id takes one block.
     DMSK_PLACE_BLOCK &place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x, int y);
@@ -147,6 +151,8 @@ public:
     // Indexed-integer and bit-vector attributes.
     DESIGN_BUILDER &attribute_numbers(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute,
                                       std::vector<int64_t> values);
+    // A time attribute with its BIG_TIME: its storage number and own unit.
+    DESIGN_BUILDER &time_attribute(uint32_t id, int attribute, const BIG_TIME &value);
     // Makes the bit legal for the atom, and sets or clears it.
     DESIGN_BUILDER &bit(uint32_t id, CDB_ATOM_BITS_ENUM bit, bool value = true);
     DESIGN_BUILDER &fact(uint32_t id, const std::string &name, int64_t value);
@@ -240,6 +246,31 @@ public:
     // False makes the log database impossible to open.
     DESIGN_BUILDER &log_database_available(bool value = true);
     DESIGN_BUILDER &enum_text(const std::string &domain, int value, const std::string &text);
+    // ---- PLLs and transceivers (host/cut_pll.h, host/cut.h) ----
+    // The PLL is cascaded from source, through the dedicated path or not;
+    // sources keep the order of the calls.
+    DESIGN_BUILDER &pll_cascade(uint32_t pll, uint32_t source, bool dedicated);
+    // The computed values of a fractional PLL or output counter; each call
+    // gives one value (the others stay unanswered).
+    DESIGN_BUILDER &ffpll_output_frequency(uint32_t id, const BIG_TIME &frequency);
+    DESIGN_BUILDER &ffpll_integer_mode(uint32_t id, bool integer_mode);
+    DESIGN_BUILDER &ffpll_k_fraction(uint32_t id, uint64_t k, uint64_t denominator);
+    DESIGN_BUILDER &ffpll_m_divider(uint32_t id, int m);
+    DESIGN_BUILDER &ffpll_n_divider(uint32_t id, int n);
+    DESIGN_BUILDER &ffpll_c_divider(uint32_t id, int c);
+    DESIGN_BUILDER &ffpll_duty_cycle(uint32_t id, double duty_cycle);
+    DESIGN_BUILDER &ffpll_phase_shift(uint32_t id, double phase_shift);
+    DESIGN_BUILDER &ffpll_min_fref(uint32_t id, double hertz);
+    DESIGN_BUILDER &ffpll_max_fref(uint32_t id, double hertz);
+    // The bandwidth range pll_get_freq_range_for_bandwidth_type gives for
+    // those four numbers.
+    DESIGN_BUILDER &pll_bandwidth_range(int bandwidth_type, int pll_kind, int m_divider, int mode,
+                                        const PLL_FREQ_RANGE &range);
+    // The power supply runs at the voltage without a setting on the current part.
+    DESIGN_BUILDER &hardcoded_voltage(int supply, int voltage);
+    // An enumerated assignment held by an instance name (HDB_ENUM_OPTION).
+    DESIGN_BUILDER &enum_assignment(const std::string &instance_name,
+                                    ACF_VARIABLE_TYPE_ENUM variable, ACF_ENUM_VALUE_ENUM value);
     DESIGN_BUILDER &fastloom(bool value = true);
     // A count the compiler utilities report for the design ("ale_count", ...).
     DESIGN_BUILDER &utility_count(const std::string &name, int64_t value);
@@ -288,4 +319,8 @@ public:
     // (a row of the pad information's configuration-voltage table).
     DESIGN_BUILDER &configuration_voltages(int programming_mode,
                                            const std::vector<DEV_VOLTAGE_ENUM> &voltages);
+
+private:
+    // The PLL values of an existing atom (made empty the first time).
+    HOST_FFPLL_VALUES &ffpll(uint32_t id);
 };

@@ -424,6 +424,15 @@ int DEV_DIE_INFO::get_location_index_item(uint32_t location, DEV_LOCATION_ENUM i
     return m_locations.get_item(location, item);
 }
 
+bool DEV_DIE_INFO::get_int_data(uint32_t location, int item, int *value) const
+{
+    const auto it = m_ints.find({location, item});
+    if (it == m_ints.end() || !value)
+        return false;
+    *value = it->second;
+    return true;
+}
+
 bool DEV_DIE_INFO::get_location_item(uint32_t location, DEV_LOCATION &out) const
 {
     return m_locations.get(location, out);

@@ -292,6 +292,11 @@ private:
 
 class DMSK_DIE_INFO;
 
+// Die integer items of a location (DEV_DIE_INFO::get_int_data).
+constexpr int DEV_DIE_INFO_INT_MEMORY_LAB_ID = 5;
+constexpr int DEV_DIE_INFO_INT_QUAD_NUM = 15;
+constexpr int DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID = 16;
+
 class DEV_DIE_INFO
 {
 public:
@@ -307,6 +312,9 @@ public:
     uint32_t get_element_gid(const class DEV_ELEMENT_DESC *element, int instance) const;
     // An item of the location of a location index or global id; -1 when absent.
     int get_location_index_item(uint32_t location, DEV_LOCATION_ENUM item) const;
+    // A die integer of a location index or global id (items
+    // DEV_DIE_INFO_INT_*); false, leaving value alone, when the die has none.
+    bool get_int_data(uint32_t location, int item, int *value) const;
     bool get_location_item(uint32_t location, DEV_LOCATION &out) const;
     // The name text of a location index (host/cut_atom_io_pins.cpp): its
     // items as "<item>=<value>" joined by ","; empty when the die does not
@@ -336,6 +344,7 @@ public:
     void set_location(uint32_t location, const DEV_LOCATION &items) { m_locations.set(location, items); }
     void set_global_id_enabled(uint32_t global_id, bool enabled);
     void set_internal_index_of_global_id(uint32_t global_id, int index);
+    void set_int_data(uint32_t location, int item, int value) { m_ints[{location, item}] = value; }
     // Read-only views for dumps.
     int get_load_fails() const { return m_load_fails; }
     int get_unload_fails() const { return m_unload_fails; }
@@ -345,6 +354,7 @@ public:
     }
     const DEV_LOCATION_TABLE &get_locations() const { return m_locations; }
     const std::set<uint32_t> &get_disabled_global_ids() const { return m_disabled; }
+    const std::map<std::pair<uint32_t, int>, int> &get_ints() const { return m_ints; }
 
 private:
     int m_loaded = 0;
@@ -360,6 +370,7 @@ private:
     std::map<DEV_ELEMENT_ENUM, std::unique_ptr<DEV_ELEMENT_DESC>> m_block_element_descs;
     std::map<uint32_t, DEV_ELEMENT_ENUM> m_block_elements;
     std::map<uint32_t, int> m_internal_indexes;
+    std::map<std::pair<uint32_t, int>, int> m_ints; // (location, item) -> value
     // Records the block's element (host/dev_die_clock_items.cpp).
     void note_block_element(DEV_ELEMENT_ENUM element, uint32_t global_id);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -105,6 +106,19 @@ std::string gen_itoa(long long value, int base)
         std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
     else
         std::snprintf(text, sizeof text, "%lld", value);
+    return text;
+}
+
+std::string gen_format_fixed(double value, int precision)
+{
+    // printf takes a negative precision as none given: six decimals.
+    if (precision < 0)
+        precision = 6;
+    // The largest double has 309 digits before the point.
+    std::string text(static_cast<size_t>(precision) + 330, '\0');
+    const std::to_chars_result result = std::to_chars(
+        text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
+    text.resize(result.ec == std::errc() ? static_cast<size_t>(result.ptr - text.data()) : 0);
     return text;
 }
 

@@ -77,6 +77,9 @@ private:
 
 // ---- texts ----------------------------------------------------------------
 std::string gen_itoa(long long value, int base = 10);
+// The value as printf's "%.<precision>f" writes it in the "C" locale, with
+// '.' as the decimal point whatever the process locale (host/gen.cpp).
+std::string gen_format_fixed(double value, int precision);
 int gen_stricmp(const char *left, const char *right);
 // Order of pin and part names, negative, zero or positive as strcmp. Letters
 // compare without regard to case. Where both texts have a run of decimal

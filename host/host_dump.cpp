@@ -6,6 +6,7 @@
 #include "host/dev_migration.h"
 #include "host/dev_part_info.h"
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     }
 
     void write_model();
+    void write_plls(const HOST_PLL_DATA &plls);
 
 private:
     void write_facade();
@@ -167,6 +169,7 @@ void DUMP_WRITER::write_model()
         line("model file_read " + quote(path));
     for (const auto &entry : model.utility_counts)
         line("model utility_count " + quote(entry.first) + " " + std::to_string(entry.second));
+    write_plls(model.plls);
     write_facade();
     write_families_and_parts();
     if (model.current_device)
@@ -177,6 +180,60 @@ void DUMP_WRITER::write_model()
     write_names();
     write_services();
     write_report();
+}
+
+// A double in its shortest exact form.
+static std::string real(double value)
+{
+    char text[64];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ec == std::errc() ? result.ptr : text);
+}
+
+static std::string big_time(const BIG_TIME &value)
+{
+    return num(value.get_storage_number()) + " unit " + num(value.get_time_unit());
+}
+
+void DUMP_WRITER::write_plls(const HOST_PLL_DATA &plls)
+{
+    for (const auto &entry : plls.cascades)
+        for (const HOST_PLL_CASCADE &cascade : entry.second)
+            line("pll " + num(entry.first) + " cascade " + num(cascade.source) + " dedicated " +
+                 flag(cascade.dedicated));
+    for (const auto &entry : plls.ffpll)
+    {
+        const std::string prefix = "ffpll " + num(entry.first);
+        const HOST_FFPLL_VALUES &values = entry.second;
+        if (values.output_frequency)
+            line(prefix + " output_frequency " + big_time(*values.output_frequency));
+        if (values.integer_mode)
+            line(prefix + " integer_mode " + flag(*values.integer_mode));
+        if (values.k_fraction)
+            line(prefix + " k_fraction " + std::to_string(values.k_fraction->first) + " " +
+                 std::to_string(values.k_fraction->second));
+        if (values.m_divider)
+            line(prefix + " m_divider " + num(*values.m_divider));
+        if (values.n_divider)
+            line(prefix + " n_divider " + num(*values.n_divider));
+        if (values.c_divider)
+            line(prefix + " c_divider " + num(*values.c_divider));
+        if (values.duty_cycle)
+            line(prefix + " duty_cycle " + real(*values.duty_cycle));
+        if (values.phase_shift)
+            line(prefix + " phase_shift " + real(*values.phase_shift));
+        if (values.min_fref)
+            line(prefix + " min_fref " + real(*values.min_fref));
+        if (values.max_fref)
+            line(prefix + " max_fref " + real(*values.max_fref));
+    }
+    for (const auto &entry : plls.bandwidth_ranges)
+        line("pll_bandwidth_range " + num(std::get<0>(entry.first)) + " " +
+             num(std::get<1>(entry.first)) + " " + num(std::get<2>(entry.first)) + " " +
+             num(std::get<3>(entry.first)) + " low " + std::to_string(entry.second.low) +
+             " high " + std::to_string(entry.second.high) + " unit " + num(entry.second.unit));
+    for (const auto &entry : plls.hardcoded_voltages)
+        line("hardcoded_voltage supply " + num(entry.first) + " voltage " + num(entry.second));
 }
 
 void DUMP_WRITER::write_facade()
@@ -422,6 +479,9 @@ void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
     }
     for (uint32_t global_id : die.get_disabled_global_ids())
         line("device die disabled_gid " + num(global_id));
+    for (const auto &entry : die.get_ints())
+        line("device die int " + num(entry.first.first) + " item " + num(entry.first.second) + " " +
+             num(entry.second));
     if (dmsk)
     {
         const DMSK_PLACE_INFO &place = *dmsk->get_place_info();
@@ -588,6 +648,12 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
         case HOST_ATTR_INDEXED_INT:
         case HOST_ATTR_BIT_VECTOR:
             shown = list(value.numbers);
+            break;
+        case HOST_ATTR_TIME:
+            // The storage number, and the BIG_TIME unit when it is not a plain period.
+            shown = num(value.number);
+            if (value.unit != 0)
+                shown += " unit " + num(value.unit);
             break;
         default:
             shown = num(value.number);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/big_time.h"
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
+#include "host/cut_pll.h"
 #include "host/cut_ram_util.h"
 #include "host/dev.h"
 #include "host/dtm.h"
@@ -40,6 +43,41 @@ struct HOST_IDB_DATA
     bool available = false;
     std::map<std::pair<int, int>, int> global_data;
     std::map<std::tuple<uint32_t, int, int>, int> atom_data;
+};
+
+// One source of a cascaded PLL (DESIGN_BUILDER::pll_cascade).
+struct HOST_PLL_CASCADE
+{
+    uint32_t source = 0;
+    bool dedicated = false;
+};
+
+// The computed values of a fractional PLL or output counter (CUT_FFPLL_INFO);
+// an empty value is one the design does not give.
+struct HOST_FFPLL_VALUES
+{
+    std::optional<BIG_TIME> output_frequency;
+    std::optional<bool> integer_mode;
+    std::optional<std::pair<uint64_t, uint64_t>> k_fraction; // k, denominator
+    std::optional<int> m_divider;
+    std::optional<int> n_divider;
+    std::optional<int> c_divider;
+    std::optional<double> duty_cycle;
+    std::optional<double> phase_shift;
+    std::optional<double> min_fref;
+    std::optional<double> max_fref;
+};
+
+// PLL and transceiver answers (host/cut_pll.h, CUT_CORVANEV_HSSI_PMA_UTIL),
+// kept only for the atoms and keys the design gives them for.
+struct HOST_PLL_DATA
+{
+    std::map<uint32_t, std::vector<HOST_PLL_CASCADE>> cascades; // by PLL atom id
+    std::map<uint32_t, HOST_FFPLL_VALUES> ffpll;                // by atom id
+    // By (bandwidth type, PLL kind, M divider, mode).
+    std::map<std::tuple<int, int, int, int>, PLL_FREQ_RANGE> bandwidth_ranges;
+    // (power supply, voltage) pairs hard-coded on the current part.
+    std::set<std::pair<int, int>> hardcoded_voltages;
 };
 
 struct HOST_MODEL
@@ -91,6 +129,8 @@ struct HOST_MODEL
     std::string version_build = "Build 1";
     // DEV_OPERATING_CONDITIONS::voltage_mv_to_enum: voltage value by millivolts.
     std::map<int, DEV_VOLTAGE_ENUM> voltage_enum_by_millivolts;
+
+    HOST_PLL_DATA plls;
 };
 
 HOST_MODEL &host_model();

@@ -1,5 +1,6 @@
 #include "host/services.h"
 
+#include "host/cga.h"
 #include "host/host_model.h"
 
 IDB_DATABASE *IDB_DATABASE::get_instance()
@@ -42,9 +43,95 @@ static std::string enum_text(const std::string &domain, int value)
     return it == texts.end() ? std::to_string(value) : it->second;
 }
 
+// ---- atom enumeration texts ---------------------------------------------------
+
+namespace
+{
+struct BUILT_IN_TEXT
+{
+    const char *user;  // "" when the value has no user text
+    const char *debug; // "" when the value has no debug text
+};
+
+const std::map<std::pair<std::string, int>, BUILT_IN_TEXT> &built_in_texts()
+{
+    static const std::map<std::pair<std::string, int>, BUILT_IN_TEXT> s_texts = {
+#define ASTR_TEXT(type, value, user, debug) {{#type, value}, {user, debug}},
+#include "host/astr_texts.def"
+#undef ASTR_TEXT
+    };
+    return s_texts;
+}
+
+// The design's text of a domain, else the built-in one of the type (the
+// user or the debug text); false when neither has one.
+bool find_text(const std::string &domain, const std::string &type, int value, bool debug,
+               std::string &text)
+{
+    const std::map<std::pair<std::string, int>, std::string> &texts = host_model().enum_texts;
+    auto designed = texts.find({domain, value});
+    if (designed != texts.end())
+    {
+        text = designed->second;
+        return true;
+    }
+    if (type.empty())
+        return false;
+    if (domain != type)
+    {
+        auto typed = texts.find({debug ? type + ".debug" : type, value});
+        if (typed != texts.end())
+        {
+            text = typed->second;
+            return true;
+        }
+    }
+    auto built_in = built_in_texts().find({type, value});
+    if (built_in == built_in_texts().end())
+        return false;
+    const char *found = debug ? built_in->second.debug : built_in->second.user;
+    if (!*found)
+        return false;
+    text = found;
+    return true;
+}
+
+std::string attribute_domain(int attribute, bool debug)
+{
+    return "cga_enum." + std::to_string(attribute) + (debug ? ".debug" : "");
+}
+} // namespace
+
 std::string astr_get_user_string(const char *enum_type, int value)
 {
-    return enum_text(enum_type, value);
+    std::string text;
+    return find_text(enum_type, enum_type, value, false, text) ? text : std::to_string(value);
+}
+
+bool astr_has_user_string(const char *enum_type, int value)
+{
+    std::string text;
+    return find_text(enum_type, enum_type, value, false, text);
+}
+
+std::string astr_get_debug_string(const char *enum_type, int value)
+{
+    const std::string type = enum_type;
+    std::string text;
+    return find_text(type + ".debug", type, value, true, text) ? text : std::to_string(value);
+}
+
+bool astr_get_enum_data_user_string(int attribute, int value, std::string &text)
+{
+    return find_text(attribute_domain(attribute, false), cga_enum_value_type(attribute), value,
+                     false, text);
+}
+
+void astr_get_enum_data_debug_string(int attribute, int value, std::string &text)
+{
+    if (!find_text(attribute_domain(attribute, true), cga_enum_value_type(attribute), value, true,
+                   text))
+        text = std::to_string(value);
 }
 
 std::string dstr_get_user_string(const char *domain, int value) { return enum_text(domain, value); }

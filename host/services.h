@@ -55,13 +55,40 @@ public:
 
 // ---- enumeration texts --------------------------------------------------------
 
+// Enumeration texts come from the design's enum_texts first, then from the
+// built-in table host/astr_texts.def (plain texts of our own, a user and a
+// debug text per value; a value may have a debug text and no user text).
+
 // The user text of a value of a named atom enumeration type (for example
-// "CDB_PLL_TYPE_ENUM"); the value's number as text when the design gives none.
+// "CDB_PLL_TYPE_ENUM"); the value's number as text when neither gives one.
 std::string astr_get_user_string(const char *enum_type, int value);
+// Whether the value has a user text.
+bool astr_has_user_string(const char *enum_type, int value);
+// The debug text of a value (the design's domain "<type>.debug"); the
+// value's number as text when neither gives one.
+std::string astr_get_debug_string(const char *enum_type, int value);
 // The user text of a value of an atom's enumerated attribute: the design's
-// text for domain "cga_enum.<attribute>" (host/cut_atom_io_connectivity.cpp);
-// false, leaving text alone, when the design gives none.
+// text for domain "cga_enum.<attribute>", else the user text of the value
+// in the attribute's enumeration (cga_enum_value_type); false, leaving text
+// alone, when neither has one.
 bool astr_get_enum_data_user_string(int attribute, int value, std::string &text);
+// The debug text of such a value: the design's "cga_enum.<attribute>.debug",
+// else the debug text in the attribute's enumeration, else the number.
+void astr_get_enum_data_debug_string(int attribute, int value, std::string &text);
+
+// One value type per shown enumeration, with its astr_get_user_string
+// overload, so a typed holder's value finds its own texts:
+// astr_get_user_string(ZTL_ENUM_TYPE<CDB_PLL_TYPE_ENUM>::get_value()).
+#define ASTR_ENUM_TYPE(name)                                                                       \
+    enum name : int                                                                                \
+    {                                                                                              \
+    };                                                                                             \
+    inline std::string astr_get_user_string(name value)                                            \
+    {                                                                                              \
+        return astr_get_user_string(#name, static_cast<int>(value));                               \
+    }
+#include "host/astr_enum_types.def"
+#undef ASTR_ENUM_TYPE
 // The user and debug texts of a device enumeration (domain "voltage",
 // "io_standard", "part", ...), with the same fallback.
 std::string dstr_get_user_string(const char *domain, int value);

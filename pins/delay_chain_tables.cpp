@@ -9,6 +9,7 @@
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
 #include "collector/rpt_table_builders.h"
+#include "host/cga.h"
 #include "host/cfg.h"
 #include "host/cut_rpt_utility_counts.h"
 #include "host/dev.h"
@@ -34,10 +35,6 @@ constexpr int SPLIT_PAD_TO_INPUT_REG_BOOL = 119;
 constexpr int DELAY_IN_PICOSECONDS_TRAIT = 137;
 constexpr int DTM_INDEX_OFFSET = 395;
 constexpr DEV_FAMILY_ENUM DQS_PORT_FAMILY = 56;
-constexpr CGA_UINT_DATA_ENUM CGA_UINT_PAD_TO_CORE_DELAY_CHAIN0 = 12;
-constexpr CGA_UINT_DATA_ENUM CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1 = 13;
-constexpr CGA_UINT_DATA_ENUM CGA_UINT_T3_DELAY_CHAIN0 = 146;
-constexpr CGA_UINT_DATA_ENUM CGA_UINT_T3_DELAY_CHAIN1 = 147;
 const char *const DELAY_SETTING_SWITCH = "delay_chain_summary_rpt_delay_setting";
 const char *const LOAD_INDENT = "     - ";
 

@@ -33,7 +33,6 @@ constexpr DB_OUTPUT_PORT_TYPE DB_CLKBUF_OUT = 22;
 constexpr DB_OUTPUT_PORT_TYPE DB_DQS_OUT = 260;
 constexpr DEV_FAMILY_ENUM DQS_BUS_FAMILY_A = 56;
 constexpr DEV_FAMILY_ENUM DQS_BUS_FAMILY_B = 11;
-constexpr int CGA_INT_DQS_WIDTH = 182;
 
 const char *const DQS_WIDTH_NOT_AVAILABLE = "not available";
 

@@ -29,7 +29,6 @@
 namespace
 {
 constexpr uint32_t ALL_ONES = 0xFFFFFFFFu;
-constexpr CGA_ENUM_DATA_ENUM CGA_ENUM_PLL_TYPE = 35;
 const char *const SUB_ROW_PREFIX = "    -- ";
 
 // Counts the netlist walk gathers for the rows.

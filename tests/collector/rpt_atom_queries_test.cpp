@@ -14,6 +14,7 @@
 #include "tests/support/internal_error.h"
 
 #include "collector/rpt_collector.h"
+#include "host/cga.h"
 #include "host/cut.h"
 #include "host/design_builder.h"
 #include "host/msg.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr DB_INPUT_PORT_TYPE DATA_IN = 2;
 constexpr DB_INPUT_PORT_TYPE INCLK = 69;
 constexpr DB_OUTPUT_PORT_TYPE DATA_OUT = 1;

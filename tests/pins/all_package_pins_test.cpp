@@ -18,6 +18,7 @@
 
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/dev_migration.h"
 #include "host/dev_part_info.h"
@@ -41,7 +42,6 @@ constexpr int HSSI_MIGRATED_ATTRIBUTE = 400;
 constexpr int NO_PINOUT_TRAIT = 9;
 constexpr int NON_MIGRATABLE_TRAIT = 26;
 constexpr ACF_VARIABLE_TYPE_ENUM PACKAGE_DELAY_ASSIGNMENT = 264;
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr int CHECKPOINT_STATUS_WITH_TEXT = 19;
 
 // Device data read by number.

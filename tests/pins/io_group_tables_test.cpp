@@ -15,6 +15,7 @@
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
 #include "collector/rpt_module_statics.h"
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/msg.h"
 #include "host/rdb.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr int LVTTL = 3;
 constexpr int SSTL = 4;
 constexpr int LVDS = 6;

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "collector/rpt_module_statics.h"
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/rdb_text.h"
 #include "tests/support/internal_error.h"
 
 namespace
 {
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr int STANDARD_A = 3;
 constexpr int STANDARD_B = 4;
 constexpr int VOLTAGE_3V3 = 7;

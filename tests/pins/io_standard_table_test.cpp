@@ -12,6 +12,7 @@
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
 #include "collector/rpt_module_statics.h"
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/rdb.h"
 #include "host/rdb_text.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr int LVTTL = 3;
 constexpr int SSTL = 4;
 constexpr int HSTL = 5;

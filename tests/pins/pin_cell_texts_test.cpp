@@ -9,14 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/rdb_text.h"
 #include "tests/support/internal_error.h"
 
 namespace
 {
-constexpr int CGA_ENUM_IO_STANDARD = 15;
-constexpr int CGA_ENUM_OCT_TYPE = 19;
 constexpr uint32_t PIN = 1;
 constexpr uint32_t IBUF = 2;
 constexpr uint32_t OBUF = 3;

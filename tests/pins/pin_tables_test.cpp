@@ -10,6 +10,7 @@
 
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
+#include "host/cga.h"
 #include "host/design_builder.h"
 #include "host/rdb_text.h"
 #include "tests/support/internal_error.h"
@@ -20,8 +21,6 @@ namespace
 constexpr DEV_FAMILY_ENUM FAMILY = 6;
 constexpr int ATOM_TYPE = 1;
 constexpr int IO_STANDARD = 3;
-constexpr int CGA_ENUM_IO_STANDARD = 15;
-constexpr int CGA_ENUM_OCT_TYPE = 19;
 constexpr DB_OUTPUT_PORT_TYPE OUT = 3;
 constexpr DEV_ELEMENT_ENUM IO_ELEMENT = 163;
 

@@ -18,6 +18,7 @@
 
 #include "collector/rpt_collector.h"
 #include "collector/rpt_device_info.h"
+#include "host/cga.h"
 #include "host/cdb.h"
 #include "host/cut.h"
 #include "host/design_builder.h"
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 constexpr DEV_FAMILY_ENUM FAMILY = 20;
 constexpr DEV_PART_ENUM PART = 1;
 constexpr int PIN_ATOM_TYPE = 3;
-constexpr int CGA_ENUM_IO_STANDARD = 15;
 constexpr int LVTTL = 4;
 
 constexpr DEV_VOLTAGE_ENUM V_1_8 = 2;

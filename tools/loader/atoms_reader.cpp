@@ -4,9 +4,12 @@
 #include "tools/loader/design_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 #include <string>
 
+#include "host/cga.h"
 #include "host/cut.h"
 #include "host/cut_ram_util.h"
 
@@ -25,6 +28,33 @@ void DESIGN_READER::on_atom(const JSON &value, size_t position)
     {
         fail(path, error.what());
     }
+    for (size_t i = 0; i < m_atom.pll_sources.size(); ++i)
+        m_pending_pll_sources.push_back(PLL_SOURCE_ITEMS{m_atom.id, m_atom.pll_sources[i].first,
+                                                         m_atom.pll_sources[i].second, position,
+                                                         i});
+}
+
+// The PLLs a PLL is cascaded from are atoms of the design, PLLs themselves
+// (the cascade map lists them as PLLs); each is named once the atoms are read.
+void DESIGN_READER::apply_pending_pll_sources()
+{
+    for (const PLL_SOURCE_ITEMS &item : m_pending_pll_sources)
+    {
+        const CDB_ATOM_NODE *source = m_builder.netlist().find_atom(item.source);
+        if (!source || !(source->is_pll() || source->is_hssi_pll()))
+        {
+            const JSON_PATH atom_path(m_atoms_path, item.atom_position);
+            const JSON_PATH sources_path(atom_path, "pll_sources");
+            const JSON_PATH source_path(sources_path, item.index);
+            fail(JSON_PATH(source_path, "atom"),
+                 source ? "atom " + std::to_string(item.source) +
+                              " is not a PLL (kind pll or hssi_pll)"
+                        : "no atom with id " + std::to_string(item.source));
+        }
+        m_builder.pll_cascade(item.pll, item.source, item.dedicated);
+    }
+    m_pending_pll_sources.clear();
+    m_pending_pll_sources.shrink_to_fit();
 }
 
 // A placed logic cell or register of a device with a die stands on one of the
@@ -200,7 +230,7 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
     check_members(object, path,
                   {"id", "type", "kinds", "name", "location", "location_element", "lab",
                    "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
-                   "inputs", "outputs", "ram"});
+                   "inputs", "outputs", "ram", "ffpll", "pll_sources", "enum_options"});
     const JSON_PATH id_path(path, "id");
     m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
     if (m_builder.netlist().find_atom(m_atom.id))
@@ -262,6 +292,104 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
             parse_outputs(item, item_path);
         else if (name == "ram")
             parse_ram(item, item_path);
+        else if (name == "ffpll")
+            parse_ffpll(item, item_path);
+        else if (name == "pll_sources")
+            parse_pll_sources(item, item_path);
+        else if (name == "enum_options")
+            parse_enum_options(item, item_path);
+    }
+    if (!m_atom.enum_options.empty() && !m_atom.name)
+        fail(JSON_PATH(path, "enum_options"),
+             "enumerated options need the atom's instance name (name)");
+    if (m_atom.name)
+    {
+        const JSON_PATH options_path(path, "enum_options");
+        for (const auto &option : m_atom.enum_options)
+            if (!m_enum_option_keys.emplace(std::string(*m_atom.name), option.first).second)
+                fail(JSON_PATH(options_path, std::to_string(option.first)),
+                     "instance name " + quote_text(*m_atom.name) +
+                         " holds assignment variable " + std::to_string(option.first) +
+                         " in an earlier atom");
+    }
+}
+
+void DESIGN_READER::parse_ffpll(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"output_frequency", "integer_mode", "k", "denominator", "m_divider",
+                   "n_divider", "c_divider", "duty_cycle", "phase_shift", "min_fref",
+                   "max_fref"});
+    FFPLL_ITEMS &ffpll = m_atom.ffpll;
+    ffpll.present = true;
+    std::optional<uint64_t> k;
+    std::optional<uint64_t> denominator;
+    for (const auto &member : object)
+    {
+        const std::string_view name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        if (name == "output_frequency")
+            ffpll.output_frequency = time_of(item, item_path);
+        else if (name == "integer_mode")
+            ffpll.integer_mode = bool_of(item, item_path);
+        else if (name == "k")
+            k = int_of<uint64_t>(item, item_path);
+        else if (name == "denominator")
+            denominator = int_of<uint64_t>(item, item_path);
+        else if (name == "m_divider")
+            ffpll.m_divider = int_of<int>(item, item_path);
+        else if (name == "n_divider")
+            ffpll.n_divider = int_of<int>(item, item_path);
+        else if (name == "c_divider")
+            ffpll.c_divider = int_of<int>(item, item_path);
+        else if (name == "duty_cycle")
+            ffpll.duty_cycle = number_of(item, item_path);
+        else if (name == "phase_shift")
+            ffpll.phase_shift = number_of(item, item_path);
+        else if (name == "min_fref")
+            ffpll.min_fref = number_of(item, item_path);
+        else if (name == "max_fref")
+            ffpll.max_fref = number_of(item, item_path);
+    }
+    // The fraction is one answer: both its numbers or neither.
+    if (k && !denominator)
+        fail(JSON_PATH(path, "k"), "k needs its denominator (denominator)");
+    if (denominator && !k)
+        fail(JSON_PATH(path, "denominator"), "a denominator needs its k (k)");
+    if (k)
+        ffpll.k_fraction = std::make_pair(*k, *denominator);
+}
+
+void DESIGN_READER::parse_pll_sources(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &sources = array_of(value, path);
+    m_atom.pll_sources.reserve(sources.size());
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i < sources.size(); ++i)
+    {
+        const JSON_PATH source_path(path, i);
+        const JSON::object_t &object = object_of(sources[i], source_path);
+        check_members(object, source_path, {"atom", "dedicated"});
+        const JSON_PATH atom_path(source_path, "atom");
+        const uint32_t atom = int_of<uint32_t>(need(object, source_path, "atom"), atom_path);
+        bool dedicated = false;
+        if (const JSON_REF member = find(object, "dedicated"))
+            dedicated = bool_of(*member, JSON_PATH(source_path, "dedicated"));
+        if (!seen.insert(atom).second)
+            fail(atom_path, "duplicate source atom " + std::to_string(atom));
+        m_atom.pll_sources.emplace_back(atom, dedicated);
+    }
+}
+
+void DESIGN_READER::parse_enum_options(const JSON &value, const JSON_PATH &path)
+{
+    for (const auto &option : object_of(value, path))
+    {
+        const JSON_PATH option_path(path, option.first);
+        m_atom.enum_options.emplace_back(key_number(option.first, option_path),
+                                         int_of<int>(option.second, option_path));
     }
 }
 
@@ -469,12 +597,18 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
         if (!map)
             continue;
         const JSON_PATH map_path(path, kind.first);
+        // The key each attribute of the map was given by (a number or a name).
+        std::map<int, std::string_view> keys;
         for (const auto &entry : object_of(*map, map_path))
         {
             const JSON_PATH entry_path(map_path, entry.first);
             ATTRIBUTE_ITEMS attribute;
             attribute.kind = kind.second;
-            attribute.attribute = key_number(entry.first, entry_path);
+            attribute.attribute = attribute_key(entry.first, kind.second, kind.first, entry_path);
+            const auto known = keys.emplace(attribute.attribute, entry.first);
+            if (!known.second)
+                fail(entry_path, "attribute " + std::to_string(attribute.attribute) +
+                                     " is also given as " + quote_text(known.first->second));
             switch (kind.second)
             {
             case HOST_ATTR_BOOL:
@@ -491,8 +625,12 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
                 attribute.value.text = text_of(entry.second, entry_path);
                 break;
             case HOST_ATTR_TIME:
-                attribute.value.number = int_of<int64_t>(entry.second, entry_path);
+            {
+                const TIME_VALUE time = time_of(entry.second, entry_path);
+                attribute.value.number = time.number;
+                attribute.time_unit = time.unit;
                 break;
+            }
             case HOST_ATTR_INDEXED_INT:
             {
                 const std::vector<int> numbers = int_list_of<int>(entry.second, entry_path);
@@ -508,6 +646,41 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
             m_atom.attributes.push_back(std::move(attribute));
         }
     }
+}
+
+// An attribute map's key: the attribute's number, or the name of its
+// constant (host/cga_attributes.def), which must be an attribute of the map's
+// kind. A key that starts with a letter or '_' is a name.
+int DESIGN_READER::attribute_key(std::string_view key, HOST_ATTR_KIND_ENUM kind,
+                                 const char *kind_name, const JSON_PATH &path) const
+{
+    const bool named = !key.empty() && (std::isalpha(static_cast<unsigned char>(key[0])) ||
+                                        key[0] == '_');
+    if (!named)
+        return key_number(key, path);
+    static const std::pair<HOST_ATTR_KIND_ENUM, CGA_ATTRIBUTE_KIND_ENUM> s_cga_kinds[] = {
+        {HOST_ATTR_BOOL, CGA_KIND_BOOL},
+        {HOST_ATTR_ENUM, CGA_KIND_ENUM},
+        {HOST_ATTR_INT, CGA_KIND_INT},
+        {HOST_ATTR_UINT, CGA_KIND_UINT},
+        {HOST_ATTR_STRING, CGA_KIND_STRING},
+        {HOST_ATTR_TIME, CGA_KIND_TIME},
+        {HOST_ATTR_INDEXED_INT, CGA_KIND_INDEXED_INT},
+        {HOST_ATTR_BIT_VECTOR, CGA_KIND_BIT_VECTOR},
+    };
+    CGA_ATTRIBUTE_KIND_ENUM found_kind = CGA_KIND_BOOL;
+    int attribute = 0;
+    if (!cga_find_attribute(std::string(key), found_kind, attribute))
+        fail(path, "unknown attribute name " + quote_text(key));
+    for (const auto &pair : s_cga_kinds)
+        if (pair.first == kind && pair.second != found_kind)
+        {
+            const char first = kind_name[0];
+            const bool vowel = first == 'e' || first == 'i';
+            fail(path, printable(key) + " is not " + (vowel ? "an " : "a ") + kind_name +
+                           " attribute");
+        }
+    return attribute;
 }
 
 void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
@@ -623,7 +796,11 @@ void DESIGN_READER::build_atom()
     for (const auto &bit : m_atom.bits)
         node.set_bit(bit.first, bit.second);
     for (ATTRIBUTE_ITEMS &attribute : m_atom.attributes)
-        node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
+        if (attribute.time_unit != 0)
+            m_builder.time_attribute(m_atom.id, attribute.attribute,
+                                     BIG_TIME(attribute.value.number, attribute.time_unit));
+        else
+            node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
     for (const auto &fact : m_atom.facts)
         node.set_fact(std::string(fact.first), fact.second);
     for (const INPUT_ITEMS &term : m_atom.inputs)
@@ -658,6 +835,10 @@ void DESIGN_READER::build_atom()
         if (term.preferred)
             node.set_prf_oterm(oterm);
     }
+    for (const auto &option : m_atom.enum_options)
+        m_builder.enum_assignment(std::string(*m_atom.name), option.first, option.second);
+    if (m_atom.ffpll.present)
+        build_ffpll();
     if (!m_atom.ram.present)
         return;
     const RAM_ITEMS &given = m_atom.ram;
@@ -680,5 +861,35 @@ void DESIGN_READER::build_atom()
         if (slice.init_file)
             info.set_init_file_name(std::string(*slice.init_file));
     }
+}
+
+void DESIGN_READER::build_ffpll()
+{
+    const FFPLL_ITEMS &ffpll = m_atom.ffpll;
+    const uint32_t id = m_atom.id;
+    if (ffpll.output_frequency)
+    {
+        const TIME_VALUE &time = *ffpll.output_frequency;
+        m_builder.ffpll_output_frequency(
+            id, time.unit != 0 ? BIG_TIME(time.number, time.unit) : BIG_TIME(time.number));
+    }
+    if (ffpll.integer_mode)
+        m_builder.ffpll_integer_mode(id, *ffpll.integer_mode);
+    if (ffpll.k_fraction)
+        m_builder.ffpll_k_fraction(id, ffpll.k_fraction->first, ffpll.k_fraction->second);
+    if (ffpll.m_divider)
+        m_builder.ffpll_m_divider(id, *ffpll.m_divider);
+    if (ffpll.n_divider)
+        m_builder.ffpll_n_divider(id, *ffpll.n_divider);
+    if (ffpll.c_divider)
+        m_builder.ffpll_c_divider(id, *ffpll.c_divider);
+    if (ffpll.duty_cycle)
+        m_builder.ffpll_duty_cycle(id, *ffpll.duty_cycle);
+    if (ffpll.phase_shift)
+        m_builder.ffpll_phase_shift(id, *ffpll.phase_shift);
+    if (ffpll.min_fref)
+        m_builder.ffpll_min_fref(id, *ffpll.min_fref);
+    if (ffpll.max_fref)
+        m_builder.ffpll_max_fref(id, *ffpll.max_fref);
 }
 } // namespace design_loader

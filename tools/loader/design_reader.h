@@ -93,6 +93,34 @@ struct ATTRIBUTE_ITEMS
     HOST_ATTR_KIND_ENUM kind = HOST_ATTR_BOOL;
     int attribute = 0;
     HOST_ATTR_VALUE value;
+    int time_unit = 0; // a time given in a unit (value.number counted in it); 0: none
+};
+
+// The computed values of a fractional PLL or output counter (CUT_FFPLL_INFO);
+// each absent one stays unanswered.
+struct FFPLL_ITEMS
+{
+    bool present = false;
+    std::optional<TIME_VALUE> output_frequency;
+    std::optional<bool> integer_mode;
+    std::optional<std::pair<uint64_t, uint64_t>> k_fraction; // k, denominator
+    std::optional<int> m_divider;
+    std::optional<int> n_divider;
+    std::optional<int> c_divider;
+    std::optional<double> duty_cycle;
+    std::optional<double> phase_shift;
+    std::optional<double> min_fref;
+    std::optional<double> max_fref;
+};
+
+// A PLL source named by an atom, resolved once all atoms are read.
+struct PLL_SOURCE_ITEMS
+{
+    uint32_t pll = 0;
+    uint32_t source = 0;
+    bool dedicated = false;
+    size_t atom_position = 0; // the atom's place in atoms[]
+    size_t index = 0;         // the source's place in its pll_sources
 };
 
 struct RAM_SLICE_ITEMS
@@ -147,6 +175,9 @@ struct ATOM_ITEMS
     std::vector<INPUT_ITEMS> inputs;
     std::vector<OUTPUT_ITEMS> outputs;
     RAM_ITEMS ram;
+    FFPLL_ITEMS ffpll;
+    std::vector<std::pair<uint32_t, bool>> pll_sources; // source atom, dedicated path
+    std::vector<std::pair<int, int>> enum_options;      // assignment variable, value
 
     // Keeps the lists' storage for the next atom.
     void clear()
@@ -167,6 +198,10 @@ struct ATOM_ITEMS
         inputs.clear();
         outputs.clear();
         ram.clear();
+        if (ffpll.present)
+            ffpll = FFPLL_ITEMS();
+        pll_sources.clear();
+        enum_options.clear();
     }
 };
 
@@ -187,6 +222,8 @@ struct DIE_LOCATION_ITEMS
     uint32_t location = 0;
     size_t first_item = 0;
     size_t item_count = 0;
+    size_t first_int = 0; // die integer items (DEV_DIE_INFO::get_int_data)
+    size_t int_count = 0;
 };
 
 class DESIGN_READER : public VALUE_READER
@@ -257,6 +294,8 @@ private:
     void read_report_utility_tables(const JSON &value, const JSON_PATH &path);
     void read_services(const JSON &value, const JSON_PATH &path);
     void read_report(const JSON &value, const JSON_PATH &path);
+    void read_pll_bandwidth_ranges(const JSON &value, const JSON_PATH &path);
+    void read_hardcoded_voltages(const JSON &value, const JSON_PATH &path);
 
     void on_atom(const JSON &value, size_t position);
     void on_connection(const JSON &value, size_t position);
@@ -266,15 +305,22 @@ private:
     // ---- the netlist ----
     void parse_atom(const JSON &value, const JSON_PATH &path);
     void parse_attributes(const JSON &value, const JSON_PATH &path);
+    int attribute_key(std::string_view key, HOST_ATTR_KIND_ENUM kind, const char *kind_name,
+                      const JSON_PATH &path) const;
+    void parse_ffpll(const JSON &value, const JSON_PATH &path);
+    void parse_pll_sources(const JSON &value, const JSON_PATH &path);
+    void parse_enum_options(const JSON &value, const JSON_PATH &path);
     void parse_inputs(const JSON &value, const JSON_PATH &path);
     void parse_outputs(const JSON &value, const JSON_PATH &path);
     void parse_ram(const JSON &value, const JSON_PATH &path);
     void parse_ram_slices(const JSON &value, const JSON_PATH &path);
     void check_ram_slices(const JSON_PATH &path);
     void build_atom();
+    void build_ffpll();
     TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
     void apply_connection(const CONNECTION_ITEMS &connection);
     void apply_pending_connections();
+    void apply_pending_pll_sources();
 
     DESIGN_BUILDER &m_builder;
     const JSON_PATH m_root;
@@ -288,8 +334,12 @@ private:
     bool m_streamed[STREAM_COUNT] = {};
     bool m_atoms_done = false;
     std::vector<CONNECTION_ITEMS> m_pending_connections;
+    std::vector<PLL_SOURCE_ITEMS> m_pending_pll_sources;
+    // (instance name, assignment variable) of the atoms' enumerated options.
+    std::set<std::pair<std::string, int>> m_enum_option_keys;
     std::vector<DIE_LOCATION_ITEMS> m_die_locations;
     std::vector<std::pair<int, int>> m_die_location_items;
+    std::vector<std::pair<int, int>> m_die_location_ints;
     std::vector<std::pair<int, int>> m_route_segments;
     std::set<std::pair<std::string, int>> m_enum_text_keys;
     ATOM_ITEMS m_atom;

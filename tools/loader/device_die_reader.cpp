@@ -195,9 +195,15 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             items.set_item(item.first, item.second);
         }
         die.set_location(location.location, items);
+        for (size_t k = 0; k < location.int_count; ++k)
+        {
+            const std::pair<int, int> &item = m_die_location_ints[location.first_int + k];
+            m_builder.die_int(location.location, item.first, item.second);
+        }
     }
     m_die_locations.clear();
     m_die_location_items.clear();
+    m_die_location_ints.clear();
     for (uint32_t gid : disabled)
         die.set_global_id_enabled(gid, false);
     if (region_lists)
@@ -270,7 +276,7 @@ void DESIGN_READER::on_die_location(const JSON &value, size_t position)
 {
     const JSON_PATH path(m_die_locations_path, position);
     const JSON::object_t &entry = object_of(value, path);
-    check_members(entry, path, {"location", "items"});
+    check_members(entry, path, {"location", "items", "ints"});
     DIE_LOCATION_ITEMS location;
     location.location =
         int_of<uint32_t>(need(entry, path, "location"), JSON_PATH(path, "location"));
@@ -286,6 +292,18 @@ void DESIGN_READER::on_die_location(const JSON &value, size_t position)
         }
     }
     location.item_count = m_die_location_items.size() - location.first_item;
+    location.first_int = m_die_location_ints.size();
+    if (const JSON_REF map = find(entry, "ints"))
+    {
+        const JSON_PATH ints_path(path, "ints");
+        for (const auto &item : object_of(*map, ints_path))
+        {
+            const JSON_PATH item_path(ints_path, item.first);
+            m_die_location_ints.emplace_back(key_number(item.first, item_path),
+                                             int_of<int>(item.second, item_path));
+        }
+    }
+    location.int_count = m_die_location_ints.size() - location.first_int;
     m_die_locations.push_back(location);
 }
 } // namespace design_loader

@@ -231,11 +231,12 @@ void DESIGN_READER::read_location_descs(const JSON &value, const JSON_PATH &path
 }
 
 // The current device's part information: {"supplies": [{"supply": 0,
-// "region": 0, "millivolts": 1100}]}; present means initialised.
+// "region": 0, "millivolts": 1100}], "hardcoded_voltages": [{"supply": 20,
+// "voltage": 11}]}; present means initialised.
 void DESIGN_READER::read_part_info(const JSON &value, const JSON_PATH &path)
 {
     const JSON::object_t &object = object_of(value, path);
-    check_members(object, path, {"initialized", "supplies"});
+    check_members(object, path, {"initialized", "supplies", "hardcoded_voltages"});
     DEV_PART_INFO &info = m_builder.part_info();
     bool initialized = true;
     if (const JSON_REF member = find(object, "initialized"))
@@ -259,6 +260,29 @@ void DESIGN_READER::read_part_info(const JSON &value, const JSON_PATH &path)
                                                JSON_PATH(entry_path, "millivolts"));
             info.set_supply_voltage(number, region, millivolts);
         }
+    }
+    if (const JSON_REF member = find(object, "hardcoded_voltages"))
+        read_hardcoded_voltages(*member, JSON_PATH(path, "hardcoded_voltages"));
+}
+
+// The (supply, voltage) pairs the part supplies without a setting of its own.
+void DESIGN_READER::read_hardcoded_voltages(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::array_t &entries = array_of(value, path);
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const JSON_PATH entry_path(path, i);
+        const JSON::object_t &entry = object_of(entries[i], entry_path);
+        check_members(entry, entry_path, {"supply", "voltage"});
+        const int supply =
+            int_of<int>(need(entry, entry_path, "supply"), JSON_PATH(entry_path, "supply"));
+        const int voltage =
+            int_of<int>(need(entry, entry_path, "voltage"), JSON_PATH(entry_path, "voltage"));
+        if (!seen.emplace(supply, voltage).second)
+            fail(entry_path, "duplicate hard-coded voltage (supply " + std::to_string(supply) +
+                                 ", voltage " + std::to_string(voltage) + ")");
+        m_builder.hardcoded_voltage(supply, voltage);
     }
 }
 } // namespace design_loader

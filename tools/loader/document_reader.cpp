@@ -145,6 +145,7 @@ void DESIGN_READER::on_stream_end(DESIGN_STREAM_ENUM stream)
                         " bits is larger than the RAM contents of the design (" +
                         std::to_string(m_content_bits) + " bits)");
         m_atoms_done = true;
+        apply_pending_pll_sources();
         apply_pending_connections();
     }
 }
@@ -158,7 +159,7 @@ void DESIGN_READER::read_document(const JSON &root)
                   {"format", "revision", "compilation", "families", "parts", "device", "chip",
                    "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
                    "services", "report", "utility_counts", "acf_variables", "wildcard_conflicts",
-                   "variable_user_names", "report_utility_tables"});
+                   "variable_user_names", "report_utility_tables", "pll_bandwidth_ranges"});
     on_format(need(object, m_root, "format"));
     if (const JSON_REF atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -209,10 +210,13 @@ void DESIGN_READER::read_document(const JSON &root)
         read_services(*value, JSON_PATH(m_root, "services"));
     if (const JSON_REF value = find(object, "report"))
         read_report(*value, JSON_PATH(m_root, "report"));
+    if (const JSON_REF value = find(object, "pll_bandwidth_ranges"))
+        read_pll_bandwidth_ranges(*value, JSON_PATH(m_root, "pll_bandwidth_ranges"));
 
     // Without an atoms array the connections wait until here, and then name
     // atoms that do not exist.
     m_atoms_done = true;
+    apply_pending_pll_sources();
     apply_pending_connections();
     check_atom_locations();
     check_atom_terms();

@@ -1,7 +1,12 @@
 // The value readers of the design loader (value_readers.h).
 #include "tools/loader/value_readers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <system_error>
+
+#include "host/big_time.h"
 
 namespace design_loader
 {
@@ -134,6 +139,128 @@ void VALUE_READER::check_int_item(const RECORD_ITEMS &items, const JSON_PATH &re
              std::string(what) + " " + std::to_string(*value) + " is out of range " +
                  range_text(lowest, highest));
     }
+}
+
+// The decimal magnitude of a JSON number's text: above 0 when its value is 1
+// or more in size. Only its sign matters, to tell a number too large for a
+// double from one too small; the exponent saturates.
+static int64_t decimal_magnitude(std::string_view text)
+{
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    int64_t magnitude = 0;
+    bool nonzero = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (nonzero || text[i] != '0')
+        {
+            nonzero = true;
+            ++magnitude;
+        }
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            if (!nonzero)
+            {
+                if (text[i] != '0')
+                    nonzero = true;
+                else
+                    --magnitude;
+            }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        int64_t exponent = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 1000000000);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
+
+double VALUE_READER::number_of(const JSON &value, const JSON_PATH &path) const
+{
+    if (value.is_number_unsigned())
+        return static_cast<double>(value.get_uint64());
+    if (value.is_number_integer())
+        return static_cast<double>(value.get_int64());
+    if (!value.is_raw_number())
+        fail_type(value, path, "a number");
+    // Read whatever the process locale: the decimal point is '.'.
+    const std::string_view text = value.raw_number_text();
+    double number = 0;
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), number);
+    bool finite = read.ec == std::errc() && std::isfinite(number);
+    if (read.ec == std::errc::result_out_of_range)
+    {
+        // Too small for a double is as good as 0; too large is no finite number.
+        finite = decimal_magnitude(text) <= 0;
+        number = !text.empty() && text[0] == '-' ? -0.0 : 0.0;
+    }
+    if (!finite)
+        fail(path, printable(text) + " is not a finite number");
+    return number;
+}
+
+namespace
+{
+struct TIME_UNIT
+{
+    int code;
+    int64_t factor; // storage numbers per number in the unit
+    const char *text;
+};
+
+const TIME_UNIT TIME_UNITS[] = {
+    {BIG_TIME::TU_PS, 1, "ps"},
+    {BIG_TIME::TU_NS, 1000, "ns"},
+    {BIG_TIME::TU_US, 1000000, "us"},
+    {BIG_TIME::TU_MS, 1000000000, "ms"},
+    {BIG_TIME::TU_S, 1000000000000, "s"},
+    {BIG_TIME::TU_HZ, 1, "Hz"},
+    {BIG_TIME::TU_KHZ, 1000, "KHz"},
+    {BIG_TIME::TU_MHZ, 1000000, "MHz"},
+    {BIG_TIME::TU_GHZ, 1000000000, "GHz"},
+    {BIG_TIME::TU_BPS, 1, "bps"},
+    {BIG_TIME::TU_KBPS, 1000, "Kbps"},
+    {BIG_TIME::TU_MBPS, 1000000, "Mbps"},
+    {BIG_TIME::TU_GBPS, 1000000000, "Gbps"},
+};
+} // namespace
+
+TIME_VALUE VALUE_READER::time_of(const JSON &value, const JSON_PATH &path) const
+{
+    TIME_VALUE time;
+    if (!value.is_object())
+    {
+        if (!value.is_number_integer() && !value.is_raw_number())
+            fail_type(value, path, "an integer or an object");
+        time.number = int_of<int64_t>(value, path);
+        return time;
+    }
+    const JSON::object_t &object = value.object();
+    check_members(object, path, {"number", "unit"});
+    const JSON_PATH unit_path(path, "unit");
+    time.unit = int_of<int>(need(object, path, "unit"), unit_path);
+    const TIME_UNIT *unit = nullptr;
+    for (const TIME_UNIT &known : TIME_UNITS)
+        if (known.code == time.unit)
+            unit = &known;
+    if (!unit)
+        fail(unit_path, "a time unit of " + std::to_string(time.unit) + " is out of range " +
+                            range_text(BIG_TIME::TU_PS, BIG_TIME::TU_GBPS));
+    const JSON_PATH number_path(path, "number");
+    time.number = int_of<int64_t>(need(object, path, "number"), number_path);
+    const int64_t highest = std::numeric_limits<int64_t>::max() / unit->factor;
+    const int64_t lowest = std::numeric_limits<int64_t>::min() / unit->factor;
+    if (time.number < lowest || time.number > highest)
+        fail(number_path, std::to_string(time.number) + " " + unit->text + " is out of range (" +
+                              std::to_string(lowest) + " to " + std::to_string(highest) + " " +
+                              unit->text + ")");
+    return time;
 }
 
 int VALUE_READER::key_number(std::string_view key, const JSON_PATH &path) const

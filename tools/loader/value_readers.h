@@ -139,6 +139,14 @@ struct RECORD_ITEMS
     }
 };
 
+// A time value: an integer, the storage number in picoseconds, or an object
+// {"number": 2500, "unit": 9}, a number counted in a BIG_TIME unit.
+struct TIME_VALUE
+{
+    int64_t number = 0; // the storage number when unit is 0, else counted in unit
+    int unit = 0;       // a BIG_TIME unit code (2 to 14); 0: a plain storage number
+};
+
 // The typed readers. Each fails with DESIGN_LOAD_ERROR naming the file by its
 // label and the value by its path.
 class VALUE_READER
@@ -193,6 +201,11 @@ protected:
         return value.text();
     }
     template <typename T> T int_of(const JSON &value, const JSON_PATH &path) const;
+    // A finite number, with or without a fraction or an exponent.
+    double number_of(const JSON &value, const JSON_PATH &path) const;
+    // A time value (TIME_VALUE); a number in a unit must have a storage
+    // number (the number times the unit's factor) that fits 64 bits.
+    TIME_VALUE time_of(const JSON &value, const JSON_PATH &path) const;
     template <typename T> std::vector<T> int_list_of(const JSON &value, const JSON_PATH &path) const
     {
         const JSON::array_t items = array_of(value, path);
