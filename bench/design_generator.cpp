@@ -483,13 +483,14 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
     }
     for (uint32_t pll = 0; pll < mix.plls; ++pll)
     {
-        // PLL type 1 (35), M counter 12 (326), reference divider 1 (330),
-        // output and reference clock periods in ps (5, 8).
+        // PLL type 1 (35), global feedback clock (3519), enabled (514), M
+        // counter 12 (326), reference divider 1 (330), output and reference
+        // clock periods in ps (5, 8).
         uint32_t id = layout.first_pll + pll;
         write_atom_head(out, id, ATOM_PLL, "\"pll\",\"fractional_pll\"");
         write_placement(out, PLL_GID_BASE + pll, ELEMENT_PLL, ELEMENT_PLL);
-        out << ",\"attributes\":{\"enum\":{\"35\":1},\"int\":{\"326\":12,\"330\":1},"
-               "\"time\":{\"5\":4000,\"8\":20000}},\"outputs\":[";
+        out << ",\"attributes\":{\"enum\":{\"35\":1,\"3519\":0},\"bool\":{\"514\":true},"
+               "\"int\":{\"326\":12,\"330\":1},\"time\":{\"5\":4000,\"8\":20000}},\"outputs\":[";
         for (int index = 0; index < 2; ++index)
             out << (index ? "," : "") << "{\"port\":" << OUT_PLL_CLK << ",\"index\":" << index
                 << ",\"name\":\"top|blk" << id / 1024 << "|cell" << id << "~outclk" << index

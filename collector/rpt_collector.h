@@ -537,6 +537,15 @@ public:
     RDB_TABLE_OBJECT *collect_io_rules_matrix_table();
     /// @}
 
+    /// \name PLL and counter summary (clocking/rpt_collector_pll_summary_tables.cpp)
+    /// @{
+    // Panel 79: a tree of label/value rows per fractional PLL (atom types
+    // 506, 613, 738), IOPLL or CMU fPLL (624, 707), in netlist order, after a
+    // header of two empty texts; a new table owned by the caller, never none.
+    // Internal errors "table_object != NULL", "atom_vec_temp!= NULL".
+    RDB_TABLE_OBJECT *collect_pll_and_counter_summary_table();
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null
