@@ -20,6 +20,7 @@
 #include "host/rdb.h"
 #include "host/rdb_text.h"
 #include "settingtext/rpt_collector_util.h"
+#include "settingtext/rpt_collector_util_common.h"
 
 namespace
 {
@@ -99,12 +100,6 @@ void add_port_source_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *atom,
 }
 
 // The atom's short instance path; empty for an atom without an instance name.
-std::string atom_name(const CDB_ATOM_NODE *atom)
-{
-    const HDB_INSTANCE_NAME *name = atom->get_instance_name();
-    return name ? name->get_short_hpath() : std::string();
-}
-
 void add_section_end(RDB_TABLE_OBJECT *table) { add_row(table, "", ""); }
 
 // ---- fractional PLL ------------------------------------------------------------
@@ -184,7 +179,7 @@ void add_fractional_pll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *tab
             atom, FPLL_REFCLK_INPUT, REFCLK_SELECT_OUTPUT, 0, false, nullptr);
     }
 
-    add_row(table, atom_name(atom), "");
+    add_row(table, rpt_short_path(atom), "");
     add_setting_rows(table, atom, FRACTIONAL_PLL_ROWS);
 
     if (refclk_select)
@@ -202,7 +197,7 @@ void add_fractional_pll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *tab
                 RPT_INTERNAL_ERROR("atom_vec_temp!= NULL");
             if (!atom_vec_temp->is_pll_output_counter())
                 continue;
-            add_row(table, "        -- " + atom_name(atom_vec_temp), "");
+            add_row(table, "        -- " + rpt_short_path(atom_vec_temp), "");
             add_setting_rows(table, atom_vec_temp, OUTPUT_COUNTER_ROWS);
         }
     }
@@ -333,7 +328,7 @@ void add_output_counter_rows(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *table,
 
 void add_iopll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *table)
 {
-    add_row(table, atom_name(atom), "");
+    add_row(table, rpt_short_path(atom), "");
     add_setting_rows(table, atom, IOPLL_ROWS);
     add_port_source_rows(table, atom, IOPLL_SOURCE_ROWS);
     for (int n = 0; n < static_cast<int>(sizeof IOPLL_COUNTERS / sizeof IOPLL_COUNTERS[0]); ++n)

@@ -1,5 +1,9 @@
 #include "host/cga.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 static const HOST_ATTR_VALUE *lookup(const CDB_ATOM_NODE *atom, HOST_ATTR_KIND_ENUM kind,
                                      int attribute)
 {
@@ -116,12 +120,34 @@ const ATTRIBUTE_ENTRY ATTRIBUTES[] = {
 #undef CGA_ATTRIBUTE
 };
 
+// The table indexed both ways, built on first use: the loader looks names
+// up for every attribute it reads by name.
+struct ATTRIBUTE_INDEX
+{
+    std::map<std::pair<int, int>, const ATTRIBUTE_ENTRY *> by_number;
+    std::map<std::string, const ATTRIBUTE_ENTRY *> by_name;
+};
+
+const ATTRIBUTE_INDEX &attribute_index()
+{
+    static const ATTRIBUTE_INDEX s_index = [] {
+        ATTRIBUTE_INDEX index;
+        for (const ATTRIBUTE_ENTRY &entry : ATTRIBUTES)
+        {
+            index.by_number.emplace(std::make_pair(static_cast<int>(entry.kind), entry.number),
+                                    &entry);
+            index.by_name.emplace(entry.name, &entry);
+        }
+        return index;
+    }();
+    return s_index;
+}
+
 const ATTRIBUTE_ENTRY *find_entry(CGA_ATTRIBUTE_KIND_ENUM kind, int attribute)
 {
-    for (const ATTRIBUTE_ENTRY &entry : ATTRIBUTES)
-        if (entry.kind == kind && entry.number == attribute)
-            return &entry;
-    return nullptr;
+    const auto &by_number = attribute_index().by_number;
+    auto it = by_number.find({static_cast<int>(kind), attribute});
+    return it == by_number.end() ? nullptr : it->second;
 }
 } // namespace
 
@@ -133,14 +159,13 @@ std::string cga_attribute_name(CGA_ATTRIBUTE_KIND_ENUM kind, int attribute)
 
 bool cga_find_attribute(const std::string &name, CGA_ATTRIBUTE_KIND_ENUM &kind, int &attribute)
 {
-    for (const ATTRIBUTE_ENTRY &entry : ATTRIBUTES)
-        if (name == entry.name)
-        {
-            kind = entry.kind;
-            attribute = entry.number;
-            return true;
-        }
-    return false;
+    const auto &by_name = attribute_index().by_name;
+    auto it = by_name.find(name);
+    if (it == by_name.end())
+        return false;
+    kind = it->second->kind;
+    attribute = it->second->number;
+    return true;
 }
 
 std::string cga_enum_value_type(int attribute)

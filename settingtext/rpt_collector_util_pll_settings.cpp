@@ -11,6 +11,7 @@
 #include "collector/rpt_assert.h"
 #include "host/big_time.h"
 #include "host/cga.h"
+#include "host/cut.h"
 #include "host/cut_pll.h"
 #include "host/gen.h"
 #include "host/hdb.h"
@@ -699,9 +700,8 @@ void RPT_COLLECTOR_UTIL::get_port_source_name_setting(const CDB_ATOM_NODE *atom,
         return;
     if (!atom->has_input_port(port))
         return;
-    const CDB_ATOM_ITERM *iterm = atom->get_input_term_by_type(port, index);
-    const CDB_ATOM_OTERM *source = iterm ? iterm->get_source() : nullptr;
-    const CDB_ATOM_NODE *source_atom = source ? source->get_my_node() : nullptr;
+    const CDB_ATOM_NODE *source_atom =
+        CUT_ATOM_UTIL::get_atom_via_atom_iterm(atom, port, index, false, nullptr);
     const HDB_INSTANCE_NAME *name = source_atom ? source_atom->get_instance_name() : nullptr;
     if (name)
         text = name->get_short_hpath();

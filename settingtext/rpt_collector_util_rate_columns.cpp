@@ -43,16 +43,6 @@ std::string rate_cell(const CDB_ATOM_NODE *holder, const char *holder_name, int 
 // The transceiver PLL types that take their rate from their clock divider.
 bool pll_type_uses_clock_divider(int pll_type) { return pll_type == 9 || pll_type == 12; }
 
-// The atom that drives the input term (port, index 0), or null when the
-// term is missing, unconnected or has no source.
-CDB_ATOM_NODE *driver_of_connected_input(const CDB_ATOM_NODE *atom, DB_INPUT_PORT_TYPE port)
-{
-    const CDB_ATOM_ITERM *iterm = atom->get_input_term_by_type(port, 0);
-    if (!iterm || !iterm->is_connected())
-        return nullptr;
-    const CDB_ATOM_OTERM *source = iterm->get_source();
-    return source ? source->get_my_node() : nullptr;
-}
 } // namespace
 
 void RPT_COLLECTOR_UTIL::add_effective_data_rate_column(const CDB_ATOM_NODE *atom, TEXTS &values,
@@ -182,13 +172,16 @@ void RPT_COLLECTOR_UTIL::add_core_clock_source_column(const CDB_ATOM_NODE *atom,
         return;
     std::string cell;
     const CDB_ATOM_NODE *pcs = rpt_pcs_of(atom);
-    const CDB_ATOM_NODE *source = pcs ? driver_of_connected_input(pcs, 201) : nullptr;
+    // The atom look-up takes a missing PCS as no driver.
+    const CDB_ATOM_NODE *source =
+        CUT_ATOM_UTIL::get_atom_via_atom_iterm(pcs, 201, 0, false, nullptr);
     if (source)
     {
         // Look through one clock buffer to the atom that feeds it; a buffer
         // whose input has no driving atom names itself.
         if (source->is_clkbuf())
-            if (const CDB_ATOM_NODE *buffer_driver = driver_of_connected_input(source, 69))
+            if (const CDB_ATOM_NODE *buffer_driver =
+                    CUT_ATOM_UTIL::get_atom_via_atom_iterm(source, 69, 0, false, nullptr))
                 source = buffer_driver;
         cell = rpt_short_path(source);
     }

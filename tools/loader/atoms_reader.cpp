@@ -658,28 +658,17 @@ int DESIGN_READER::attribute_key(std::string_view key, HOST_ATTR_KIND_ENUM kind,
                                         key[0] == '_');
     if (!named)
         return key_number(key, path);
-    static const std::pair<HOST_ATTR_KIND_ENUM, CGA_ATTRIBUTE_KIND_ENUM> s_cga_kinds[] = {
-        {HOST_ATTR_BOOL, CGA_KIND_BOOL},
-        {HOST_ATTR_ENUM, CGA_KIND_ENUM},
-        {HOST_ATTR_INT, CGA_KIND_INT},
-        {HOST_ATTR_UINT, CGA_KIND_UINT},
-        {HOST_ATTR_STRING, CGA_KIND_STRING},
-        {HOST_ATTR_TIME, CGA_KIND_TIME},
-        {HOST_ATTR_INDEXED_INT, CGA_KIND_INDEXED_INT},
-        {HOST_ATTR_BIT_VECTOR, CGA_KIND_BIT_VECTOR},
-    };
     CGA_ATTRIBUTE_KIND_ENUM found_kind = CGA_KIND_BOOL;
     int attribute = 0;
     if (!cga_find_attribute(std::string(key), found_kind, attribute))
         fail(path, "unknown attribute name " + quote_text(key));
-    for (const auto &pair : s_cga_kinds)
-        if (pair.first == kind && pair.second != found_kind)
-        {
-            const char first = kind_name[0];
-            const bool vowel = first == 'e' || first == 'i';
-            fail(path, printable(key) + " is not " + (vowel ? "an " : "a ") + kind_name +
-                           " attribute");
-        }
+    if (found_kind != kind)
+    {
+        const char first = kind_name[0];
+        const bool vowel = first == 'e' || first == 'i';
+        fail(path, printable(key) + " is not " + (vowel ? "an " : "a ") + kind_name +
+                       " attribute");
+    }
     return attribute;
 }
 
