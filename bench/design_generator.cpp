@@ -468,6 +468,41 @@ static void write_clock_input(JSON_OUT &out, const LAYOUT &layout, uint32_t core
         << "}]";
 }
 
+// The general PLL record of PLL number pll (atoms[].pll): a 50 MHz reference,
+// M 12 and N 1 for a 600 MHz VCO, output clock 0 at 250 MHz through counter
+// C0 and output clock 1 at 150 or 100 MHz through C1, a bandwidth and the
+// loop filter. Every other PLL shifts output clock 0 by a quarter period.
+static void write_pll_record(JSON_OUT &out, uint32_t pll)
+{
+    const int divider = pll % 2 ? 6 : 4;
+    out << "\"pll\":{\"settings\":{\"multiple_pll_types_supported\":true,"
+           "\"time_delay_supported\":true,\"pll_type\":0,\"inclk0_period\":20000,"
+           "\"nominal_pfd_period\":20000,\"nominal_vco_period\":1667,"
+           "\"min_lock_period\":2500,\"max_lock_period\":100000},"
+           "\"type_name\":\"Fractional PLL\",\"nominal_vco_frequency\":600000000,"
+           "\"internal\":{\"m\":12,\"n\":1,\"m_initial\":1,\"charge_pump_current\":20,"
+           "\"loop_filter_r\":10000,\"loop_filter_c\":5,\"counters\":["
+           "{\"counter\":0,\"mode\":1,\"high\":2,\"low\":1,\"initial\":1,\"is_used\":true},"
+           "{\"counter\":1,\"mode\":2,\"high\":"
+        << divider / 2 << ",\"low\":" << divider / 2
+        << ",\"initial\":1,\"ph\":1,\"is_used\":true},"
+           "{\"counter\":20,\"mode\":2,\"high\":6,\"low\":6,\"is_used\":true},"
+           "{\"counter\":21,\"mode\":0,\"is_used\":true}],\"clock_counters\":["
+           "{\"port\":"
+        << OUT_PLL_CLK << ",\"index\":0,\"counter\":0},{\"port\":" << OUT_PLL_CLK
+        << ",\"index\":1,\"counter\":1}]},"
+           "\"real_external\":{\"vco_multiply_by\":12,\"vco_divide_by\":1,"
+           "\"bandwidth\":1000000,\"bandwidth_type\":0,\"clocks\":[{\"port\":"
+        << OUT_PLL_CLK << ",\"index\":0,\"multiply_by\":5,\"divide_by\":1,\"phase_shift\":"
+        << (pll % 2 ? 1000 : 0) << ",\"duty_cycle\":50},{\"port\":" << OUT_PLL_CLK
+        << ",\"index\":1,\"multiply_by\":12,\"divide_by\":" << divider
+        << ",\"duty_cycle\":50}]},"
+           "\"output_clocks\":[{\"port\":"
+        << OUT_PLL_CLK << ",\"index\":0,\"name\":\"outclk[0]\",\"period\":4000},{\"port\":"
+        << OUT_PLL_CLK << ",\"index\":1,\"name\":\"outclk[1]\",\"period\":"
+        << 1667 * divider << "}]}";
+}
+
 static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
 {
     const GENERATOR_MIX &mix = layout.mix;
@@ -495,7 +530,9 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
             out << (index ? "," : "") << "{\"port\":" << OUT_PLL_CLK << ",\"index\":" << index
                 << ",\"name\":\"top|blk" << id / 1024 << "|cell" << id << "~outclk" << index
                 << (index ? "\"}" : "\",\"preferred\":true}");
-        out << "]},\n";
+        out << "],";
+        write_pll_record(out, pll);
+        out << "},\n";
     }
     for (uint32_t buffer = 0; buffer < mix.clock_buffers; ++buffer)
     {

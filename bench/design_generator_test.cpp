@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/cut_pll.h"
 #include "host/design_builder.h"
 #include "host/host_model.h"
 #include "tools/design_loader.h"
@@ -313,6 +314,28 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
 
     const DEV_PKG_INFO *package = builder.device().get_pkg_info();
     EXPECT_GE(package->get_number_of_pins(), static_cast<int>(mix.pins()));
+
+    // Each PLL carries its general PLL record: the M counter the PLL panels
+    // admit it by, and its two output clocks with their counters.
+    for (uint32_t pll = 0; pll < mix.plls; ++pll)
+    {
+        const CDB_ATOM_NODE *node = netlist.find_atom(1 + mix.clock_pins + mix.data_pins + pll);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->is_pll());
+        EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(node).get_m(), 12);
+        std::vector<CUT_PLL_OUTPUT_CLOCK> clocks;
+        CUT_PLL_UTIL::get_used_output_clocks_list(node, clocks);
+        ASSERT_EQ(clocks.size(), 2u);
+        for (uint16_t index = 0; index < 2; ++index)
+        {
+            EXPECT_EQ(clocks[index].port_type, OUT_PLL_CLK);
+            EXPECT_EQ(clocks[index].index, index);
+            EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(node).get_clk_counter(
+                          OUT_PLL_CLK, index),
+                      index);
+            EXPECT_TRUE(cdb_is_connected(node->get_output_term_by_type(OUT_PLL_CLK, index)));
+        }
+    }
 }
 
 // The Yosys netlist of the side-by-side benchmark holds the design's netlist:

@@ -546,6 +546,17 @@ public:
     RDB_TABLE_OBJECT *collect_pll_and_counter_summary_table();
     /// @}
 
+    /// \name PLL Summary and PLL Usage (clocking/rpt_collector_lvds_pll_tables_*.cpp)
+    /// @{
+    // Panel 22: one column per admitted PLL (a PLL atom whose M counter is not
+    // 0, on a device that shows PLLs), one row per property; the untransposed
+    // header row alone when no PLL is admitted. Never none; the caller owns it.
+    RDB_TABLE_OBJECT *collect_pll_summary_table();
+    // Panel 23: one row per connected output clock of each admitted PLL, then
+    // one per used internal counter that no row showed. Never none.
+    RDB_TABLE_OBJECT *collect_pll_usage_table();
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null

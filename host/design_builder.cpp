@@ -797,6 +797,18 @@ HOST_FFPLL_VALUES &DESIGN_BUILDER::ffpll(uint32_t id)
     return model().plls.ffpll[id];
 }
 
+HOST_PLL_RECORD &DESIGN_BUILDER::pll(uint32_t id)
+{
+    find_atom(id);
+    return model().plls.records[id];
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::pll_loop_setting(int table, int pll_type, int64_t value, int setting)
+{
+    model().plls.loop_settings[{table, pll_type, value}] = setting;
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::ffpll_output_frequency(uint32_t id, const BIG_TIME &frequency)
 {
     ffpll(id).output_frequency = frequency;

@@ -266,6 +266,12 @@ public:
     // those four numbers.
     DESIGN_BUILDER &pll_bandwidth_range(int bandwidth_type, int pll_kind, int m_divider, int mode,
                                         const PLL_FREQ_RANGE &range);
+    // The parameters and settings of a general PLL, an existing atom (made
+    // with all-default values the first time); the caller fills the record.
+    HOST_PLL_RECORD &pll(uint32_t id);
+    // The bit setting the device uses for a charge pump or loop filter value
+    // (CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value).
+    DESIGN_BUILDER &pll_loop_setting(int table, int pll_type, int64_t value, int setting);
     // The power supply runs at the voltage without a setting on the current part.
     DESIGN_BUILDER &hardcoded_voltage(int supply, int voltage);
     // An enumerated assignment held by an instance name (HDB_ENUM_OPTION).

@@ -31,6 +31,8 @@ public:
 
     void write_model();
     void write_plls(const HOST_PLL_DATA &plls);
+    void write_pll_record(const std::string &prefix, const HOST_PLL_RECORD &record);
+    void write_pll_external(const std::string &prefix, const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &view);
 
 private:
     void write_facade();
@@ -234,6 +236,65 @@ void DUMP_WRITER::write_plls(const HOST_PLL_DATA &plls)
              " high " + std::to_string(entry.second.high) + " unit " + num(entry.second.unit));
     for (const auto &entry : plls.hardcoded_voltages)
         line("hardcoded_voltage supply " + num(entry.first) + " voltage " + num(entry.second));
+    for (const auto &entry : plls.records)
+        write_pll_record("pll_record " + num(entry.first), entry.second);
+    for (const auto &entry : plls.loop_settings)
+        line("pll_loop_setting table " + num(std::get<0>(entry.first)) + " pll_type " +
+             num(std::get<1>(entry.first)) + " value " + std::to_string(std::get<2>(entry.first)) +
+             " setting " + num(entry.second));
+}
+
+// Every value of the record, defaults included, so that any change shows.
+void DUMP_WRITER::write_pll_record(const std::string &prefix, const HOST_PLL_RECORD &record)
+{
+    for (int i = 0; i < CUT_PLL_FLAG_COUNT; ++i)
+        line(prefix + " " + cut_pll_flag_name(i) + " " + flag(record.flags[i]));
+    for (int i = 0; i < CUT_PLL_NUMBER_COUNT; ++i)
+        line(prefix + " " + cut_pll_number_name(i) + " " + std::to_string(record.numbers[i]));
+    line(prefix + " nominal_vco_frequency " + real(record.nominal_vco_frequency));
+    line(prefix + " type_name " + quote(record.type_user_name));
+    line(prefix + " scan_chain_mif_file " + quote(record.scan_chain_mif_file));
+    for (const CUT_PLL_OUTPUT_CLOCK &clock : record.used_output_clocks)
+        line(prefix + " used_output_clock " + num(clock.port_type) + " " + num(clock.index));
+    for (const auto &entry : record.clock_port_names)
+        line(prefix + " clock_port_name " + num(entry.first.first) + " " + num(entry.first.second) +
+             " " + quote(entry.second));
+    for (const auto &entry : record.output_clock_periods)
+        line(prefix + " output_clock_period " + num(entry.first.first) + " " +
+             num(entry.first.second) + " " + std::to_string(entry.second));
+
+    const CDB_ATOM_PLL_INTERNAL_PARAMETERS &internal = record.internal;
+    for (int i = 0; i < PLL_INTERNAL_VALUE_COUNT; ++i)
+        line(prefix + " internal " + cdb_pll_internal_value_name(i) + " " +
+             std::to_string(internal.value_of(static_cast<CDB_PLL_INTERNAL_VALUE_ENUM>(i))));
+    for (const auto &counter : internal.get_counters())
+        for (int i = 0; i < PLL_COUNTER_VALUE_COUNT; ++i)
+            line(prefix + " counter " + num(counter.first) + " " + cdb_pll_counter_value_name(i) +
+                 " " + std::to_string(counter.second[i]));
+    for (const auto &entry : internal.get_clock_counters())
+        line(prefix + " clock_counter " + num(entry.first.first) + " " + num(entry.first.second) +
+             " " + num(entry.second));
+    write_pll_external(prefix + " real_external", record.real_external);
+    write_pll_external(prefix + " user_external", record.user_external);
+}
+
+void DUMP_WRITER::write_pll_external(const std::string &prefix,
+                                     const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &view)
+{
+    for (int i = 0; i < PLL_EXTERNAL_VALUE_COUNT; ++i)
+        line(prefix + " " + cdb_pll_external_value_name(i) + " " +
+             std::to_string(view.value_of(static_cast<CDB_PLL_EXTERNAL_VALUE_ENUM>(i))));
+    for (int i = 0; i < PLL_EXTERNAL_FLAG_COUNT; ++i)
+        line(prefix + " " + cdb_pll_external_flag_name(i) + " " +
+             flag(view.flag_of(static_cast<CDB_PLL_EXTERNAL_FLAG_ENUM>(i))));
+    for (int i = 0; i < PLL_EXTERNAL_REAL_COUNT; ++i)
+        line(prefix + " " + cdb_pll_external_real_name(i) + " " +
+             real(view.real_of(static_cast<CDB_PLL_EXTERNAL_REAL_ENUM>(i))));
+    line(prefix + " down_spread " + quote(view.get_down_spread()));
+    for (const auto &clock : view.get_clocks())
+        for (int i = 0; i < PLL_CLOCK_VALUE_COUNT; ++i)
+            line(prefix + " clock " + num(clock.first.first) + " " + num(clock.first.second) + " " +
+                 cdb_pll_clock_value_name(i) + " " + std::to_string(clock.second[i]));
 }
 
 void DUMP_WRITER::write_facade()

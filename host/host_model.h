@@ -78,6 +78,10 @@ struct HOST_PLL_DATA
     std::map<std::tuple<int, int, int, int>, PLL_FREQ_RANGE> bandwidth_ranges;
     // (power supply, voltage) pairs hard-coded on the current part.
     std::set<std::pair<int, int>> hardcoded_voltages;
+    // The general PLLs' parameters and settings, by atom id.
+    std::map<uint32_t, HOST_PLL_RECORD> records;
+    // Charge pump and loop filter bit settings by (setting table, PLL type, value).
+    std::map<std::tuple<int, int, int64_t>, int> loop_settings;
 };
 
 struct HOST_MODEL

@@ -471,6 +471,97 @@ TEST(PllBandwidthRange, ByAllFourNumbers)
     }
 }
 
+TEST(PllRecords, AnswersFromTheRecordAndDefaultsWithoutOne)
+{
+    DESIGN_BUILDER design;
+    design.atom(1, PLL);
+    design.atom(2, PLL);
+    HOST_PLL_RECORD &record = design.pll(1);
+    record.flags[CUT_PLL_FLAG_time_delay_supported] = true;
+    record.numbers[CUT_PLL_NUMBER_pll_type] = 1;
+    record.numbers[CUT_PLL_NUMBER_inclk1_period] = 8000;
+    record.used_output_clocks = {{22, 1}, {22, 0}};
+    record.clock_port_names[{22, 1}] = "clk[1]";
+    record.output_clock_periods[{22, 1}] = 4000;
+    record.internal.set_value(PLL_INTERNAL_m, 12);
+    record.internal.set_clk_counter(22, 1, 3);
+    record.internal.set_counter_value(3, PLL_COUNTER_next_casc, 5);
+    record.internal.set_counter_value(5, PLL_COUNTER_high, 2);
+    record.real_external.set_clock_value(22, 1, PLL_CLOCK_multiply_by, 4);
+    record.real_external.set_value(PLL_EXTERNAL_bandwidth_type, 2);
+    design.pll_loop_setting(6, 1, 10000, 4);
+    design.attribute(1, HOST_ATTR_BOOL, 111, 1).attribute(1, HOST_ATTR_ENUM, 36, 2);
+
+    const CDB_ATOM_NODE *pll = &design.find_atom(1);
+    EXPECT_TRUE(CUT_PLL_UTIL::is_time_delay_supported(pll));
+    EXPECT_FALSE(CUT_PLL_UTIL::is_counter_cascading_supported(pll));
+    EXPECT_EQ(CUT_PLL_UTIL::get_pll_type(pll), 1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_inclk_input_period(pll, 1), 8000);
+    EXPECT_EQ(CUT_PLL_UTIL::get_inclk_input_period(pll, 0), 0);
+    std::vector<CUT_PLL_OUTPUT_CLOCK> clocks = {{7, 7}};
+    CUT_PLL_UTIL::get_used_output_clocks_list(pll, clocks);
+    ASSERT_EQ(clocks.size(), 2u);
+    EXPECT_EQ(clocks[0].port_type, 22);
+    EXPECT_EQ(clocks[0].index, 1);
+    EXPECT_EQ(clocks[1].index, 0);
+    EXPECT_EQ(CUT_PLL_UTIL::get_clock_port_name(pll, 22, 1), "clk[1]");
+    EXPECT_EQ(CUT_PLL_UTIL::get_clock_port_name(pll, 22, 0), "");
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_output_clock_period(pll, 22, 1, 0), 4000);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(pll).get_m(), 12);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(pll).get_clk_counter(22, 1), 3);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(pll).get_clk_counter(22, 0), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(pll).get_counter_high(5), 2);
+    // The cascade chain: 3 feeds 5; 5 has a record but no next.
+    EXPECT_EQ(CUT_PLL_UTIL::get_next_casc_counter(pll, 3), 5);
+    EXPECT_EQ(CUT_PLL_UTIL::get_next_casc_counter(pll, 5), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_next_casc_counter(pll, 9), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_previous_casc_counter(pll, 5), 3);
+    EXPECT_EQ(CUT_PLL_UTIL::get_previous_casc_counter(pll, 3), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_external_parameters(pll).get_clk_multiply_by(22, 1), 4);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_external_parameters(pll).get_bandwidth_type(), 2);
+    EXPECT_EQ(CUT_PLL_UTIL::get_user_external_parameters(pll).get_bandwidth_type(), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(10000, 6, 1), 4);
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(10000, 6, 0), -1);
+    EXPECT_TRUE(CUT_PLL_UTIL::get_bool_data(pll, 111));
+    EXPECT_EQ(CUT_PLL_UTIL::get_pll_switch_over_type_data(pll, 36), 2);
+
+    // Without a record (or without an atom): the defaults.
+    for (const CDB_ATOM_NODE *other : {&design.find_atom(2), static_cast<CDB_ATOM_NODE *>(nullptr)})
+    {
+        EXPECT_FALSE(CUT_PLL_UTIL::is_time_delay_supported(other));
+        EXPECT_EQ(CUT_PLL_UTIL::get_scan_chain(other), -1);
+        EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(other).get_m(), 0);
+        EXPECT_EQ(CUT_PLL_UTIL::get_real_external_parameters(other).get_bandwidth_type(), -1);
+        EXPECT_FALSE(CUT_PLL_UTIL::get_bool_data(other, 111));
+        CUT_PLL_UTIL::get_used_output_clocks_list(other, clocks);
+        EXPECT_TRUE(clocks.empty());
+    }
+    // A record for an atom that does not exist is a builder error.
+    EXPECT_THROW(design.pll(99), DESIGN_BUILDER_ERROR);
+}
+
+TEST(PllRecords, ValueNamesRoundTrip)
+{
+    for (int i = 0; i < PLL_INTERNAL_VALUE_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_internal_value_by_name(cdb_pll_internal_value_name(i)), i);
+    for (int i = 0; i < PLL_COUNTER_VALUE_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_counter_value_by_name(cdb_pll_counter_value_name(i)), i);
+    for (int i = 0; i < PLL_EXTERNAL_VALUE_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_external_value_by_name(cdb_pll_external_value_name(i)), i);
+    for (int i = 0; i < PLL_EXTERNAL_FLAG_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_external_flag_by_name(cdb_pll_external_flag_name(i)), i);
+    for (int i = 0; i < PLL_EXTERNAL_REAL_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_external_real_by_name(cdb_pll_external_real_name(i)), i);
+    for (int i = 0; i < PLL_CLOCK_VALUE_COUNT; ++i)
+        EXPECT_EQ(cdb_pll_clock_value_by_name(cdb_pll_clock_value_name(i)), i);
+    for (int i = 0; i < CUT_PLL_FLAG_COUNT; ++i)
+        EXPECT_EQ(cut_pll_flag_by_name(cut_pll_flag_name(i)), i);
+    for (int i = 0; i < CUT_PLL_NUMBER_COUNT; ++i)
+        EXPECT_EQ(cut_pll_number_by_name(cut_pll_number_name(i)), i);
+    EXPECT_EQ(cut_pll_flag_by_name("no_such_answer"), -1);
+    EXPECT_EQ(cdb_pll_internal_value_by_name(""), -1);
+}
+
 TEST(EnumAssignments, HeldByTheInstanceName)
 {
     DESIGN_BUILDER design;
@@ -512,6 +603,20 @@ TEST(PllDump, EveryNewValueShowsInTheDump)
         {"die int", [](DESIGN_BUILDER &d) { d.die_int(5, DEV_DIE_INFO_INT_QUAD_NUM, 1); }},
         {"time unit", [](DESIGN_BUILDER &d) { d.time_attribute(1, 5, BIG_TIME(1000, 7)); }},
         {"time period", [](DESIGN_BUILDER &d) { d.time_attribute(1, 5, BIG_TIME(1000)); }},
+        {"pll record", [](DESIGN_BUILDER &d) { d.pll(1); }},
+        {"pll flag", [](DESIGN_BUILDER &d) { d.pll(1).flags[CUT_PLL_FLAG_using_reconfig] = true; }},
+        {"pll number", [](DESIGN_BUILDER &d) { d.pll(1).numbers[CUT_PLL_NUMBER_pll_type] = 1; }},
+        {"pll clock",
+         [](DESIGN_BUILDER &d) { d.pll(1).used_output_clocks.push_back({22, 1}); }},
+        {"pll counter",
+         [](DESIGN_BUILDER &d) { d.pll(1).internal.set_counter_value(3, PLL_COUNTER_high, 2); }},
+        {"pll clock counter", [](DESIGN_BUILDER &d) { d.pll(1).internal.set_clk_counter(22, 0, 4); }},
+        {"pll external real",
+         [](DESIGN_BUILDER &d) { d.pll(1).real_external.set_real(PLL_EXTERNAL_REAL_tau_zero, 1e-6f); }},
+        {"pll user clock", [](DESIGN_BUILDER &d) {
+             d.pll(1).user_external.set_clock_value(22, 0, PLL_CLOCK_use_even_counter_mode, 1);
+         }},
+        {"loop setting", [](DESIGN_BUILDER &d) { d.pll_loop_setting(5, 0, 20, 3); }},
     };
     std::map<std::string, std::string> seen;
     for (const auto &change : changes)

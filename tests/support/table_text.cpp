@@ -54,3 +54,19 @@ std::string row_line(const std::vector<std::string> &cells)
         line += (i ? " | " : "") + cells[i];
     return line + "\n";
 }
+
+const RDB_TABLE_OBJECT *find_table(const RDB_FOLDER_OBJECT &folder, const std::string &name)
+{
+    for (int i = 0; i < folder.get_number_of_objects(); ++i)
+    {
+        RDB_OBJECT *child = folder.get_object(i);
+        if (RDB_FOLDER_OBJECT *sub = child->dynamic_cast_to_RDB_FOLDER_OBJECT())
+        {
+            if (const RDB_TABLE_OBJECT *found = find_table(*sub, name))
+                return found;
+        }
+        else if (child->get_name() == name)
+            return child->dynamic_cast_to_RDB_TABLE_OBJECT();
+    }
+    return nullptr;
+}

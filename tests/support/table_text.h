@@ -16,6 +16,9 @@ std::string table_text(const RDB_TABLE_OBJECT &table);
 std::string row_line(const std::vector<std::string> &cells);
 // The cells of one row, in order.
 std::vector<std::string> row_texts(const RDB_TABLE_OBJECT &table, int row);
+// The first table of that name in the folder or its sub-folders, depth
+// first in folder order; null when there is none.
+const RDB_TABLE_OBJECT *find_table(const RDB_FOLDER_OBJECT &folder, const std::string &name);
 // The folder's children as "name" lines, folders as "name/" with their own
 // children indented by two blanks.
 std::string folder_outline(const RDB_FOLDER_OBJECT &folder);

@@ -1,8 +1,9 @@
 // Tests of the design file's PLL and transceiver data: time attributes with a
 // unit, attributes named by their constants, the computed values of a
 // fractional PLL, PLL cascades, enumerated options of an instance name, die
-// integers, hard-coded voltages and the bandwidth ranges reach the host's
-// answers; bad values of them are refused with their place and message.
+// integers, hard-coded voltages, the bandwidth ranges, the general PLL records
+// and the loop settings reach the host's answers; bad values of them are
+// refused with their place and message.
 #include "tools/design_loader.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,191 @@ TEST(LoaderPllData, NumbersTooSmallForADoubleAreZero)
     EXPECT_EQ(max_fref, 12345678901234567890123.0);
 }
 
+// A general PLL record: every kind of value, found by its name, reaches the
+// answers of CUT_PLL_UTIL and the parameter views; an atom without a record
+// reads as all-default.
+const char *const PLL_RECORD_DESIGN = R"({
+  "format": "panelworks-design/1",
+  "atoms": [
+    {"id": 1, "type": 738, "kinds": ["pll"], "name": "top|pll_a",
+     "pll": {
+       "settings": {"multiple_pll_types_supported": true, "counter_cascading_supported": true,
+                    "using_switch_over": false, "pll_type": 1, "scan_chain": 0,
+                    "inclk1_period": 8000000000000, "max_lock_period": -5},
+       "type_name": "Enhanced", "scan_chain_mif_file": "top.mif",
+       "nominal_vco_frequency": 1.25e9,
+       "internal": {"m": 12, "n": 2, "charge_pump_current": 20, "loop_filter_r": 10000,
+                    "vco_post_scale": 2,
+                    "counters": [{"counter": 3, "mode": 1, "high": 3, "low": 2, "initial": 1,
+                                  "ph": 4, "time_delay": 3000000000000, "is_used": true,
+                                  "use_casc_in": false, "next_casc": 4},
+                                 {"counter": 4, "use_casc_in": 1},
+                                 {"counter": 24}],
+                    "clock_counters": [{"port": 22, "index": 1, "counter": 3},
+                                       {"port": 112, "counter": 24}]},
+       "real_external": {"vco_multiply_by": 5, "bandwidth": 2000000, "bandwidth_type": 2,
+                         "bandwidth_range_specified": true, "tau_zero": 2.5e-7,
+                         "down_spread": "0.500 %",
+                         "clocks": [{"port": 22, "index": 1, "multiply_by": 3, "divide_by": 2,
+                                     "phase_shift": -125, "duty_cycle": 40,
+                                     "use_even_counter_mode": true}]},
+       "user_external": {"vco_frequency_control": 1,
+                         "clocks": [{"port": 22, "index": 1, "use_even_counter_value": true}]},
+       "output_clocks": [{"port": 22, "index": 1, "name": "clk[1]", "period": 1000},
+                         {"port": 22, "index": 0, "name": "clk[0]", "used": false},
+                         {"port": 350, "index": 1, "period": 500}]}},
+    {"id": 2, "type": 738, "kinds": ["pll"]}
+  ],
+  "pll_loop_settings": [{"table": 5, "pll_type": 1, "value": 20, "setting": 3},
+                        {"table": 6, "pll_type": 1, "value": 20, "setting": -2}]
+})";
+
+TEST(LoaderPllData, PllRecordAnswersItsQueries)
+{
+    DESIGN_BUILDER builder;
+    load_design_text(PLL_RECORD_DESIGN, LABEL, builder);
+    const CDB_ATOM_NODE *pll = atom(builder, 1);
+    ASSERT_NE(pll, nullptr);
+
+    // Settings: flags and numbers, 64-bit where the answer is.
+    EXPECT_TRUE(CUT_PLL_UTIL::is_multiple_pll_types_supported(pll));
+    EXPECT_TRUE(CUT_PLL_UTIL::is_counter_cascading_supported(pll));
+    EXPECT_FALSE(CUT_PLL_UTIL::is_using_switch_over(pll));
+    EXPECT_FALSE(CUT_PLL_UTIL::is_spread_spectrum_supported(pll));
+    EXPECT_EQ(CUT_PLL_UTIL::get_pll_type(pll), 1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_scan_chain(pll), 0);
+    EXPECT_EQ(CUT_PLL_UTIL::get_inclk_input_period(pll, 1), 8000000000000);
+    EXPECT_EQ(CUT_PLL_UTIL::get_inclk_input_period(pll, 0), 0);
+    EXPECT_EQ(CUT_PLL_UTIL::get_max_lock_period(pll), -5);
+    EXPECT_EQ(CUT_PLL_UTIL::get_pll_type_user_name(pll, -1), "Enhanced");
+    std::string mif = "old";
+    CUT_PLL_UTIL::get_scan_chain_mif_file(pll, mif);
+    EXPECT_EQ(mif, "top.mif");
+    EXPECT_EQ(CUT_PLL_UTIL::get_nominal_vco_frequency(pll, 0).get_value(), 1.25e9);
+
+    // Internal parameters: values, counters and the counters behind clocks.
+    const CDB_ATOM_PLL_INTERNAL_PARAMETERS &internal =
+        CUT_PLL_UTIL::get_real_internal_parameters(pll);
+    EXPECT_EQ(internal.get_m(), 12);
+    EXPECT_EQ(internal.get_n(), 2);
+    EXPECT_EQ(internal.get_charge_pump_current(), 20);
+    EXPECT_EQ(internal.get_loop_filter_r(), 10000);
+    EXPECT_EQ(internal.get_vco_post_scale(), 2);
+    EXPECT_EQ(internal.get_ss(), 0);
+    EXPECT_EQ(internal.get_counter_mode(3), 1);
+    EXPECT_EQ(internal.get_counter_high(3), 3);
+    EXPECT_EQ(internal.get_counter_low(3), 2);
+    EXPECT_EQ(internal.get_counter_initial(3), 1);
+    EXPECT_EQ(internal.get_counter_ph(3), 4);
+    EXPECT_EQ(internal.get_counter_time_delay(3), 3000000000000);
+    EXPECT_TRUE(internal.get_counter_is_used(3));
+    EXPECT_FALSE(internal.get_counter_use_casc_in(3));
+    EXPECT_TRUE(internal.get_counter_use_casc_in(4));
+    EXPECT_EQ(CUT_PLL_UTIL::get_next_casc_counter(pll, 3), 4);
+    EXPECT_EQ(CUT_PLL_UTIL::get_previous_casc_counter(pll, 4), 3);
+    EXPECT_EQ(CUT_PLL_UTIL::get_next_casc_counter(pll, 4), -1);
+    // A listed counter without values is one the design gives.
+    std::vector<int> counters;
+    for (const auto &entry : internal.get_counters())
+        counters.push_back(entry.first);
+    EXPECT_EQ(counters, (std::vector<int>{3, 4, 24}));
+    EXPECT_EQ(internal.get_clk_counter(22, 1), 3);
+    EXPECT_EQ(internal.get_clk_counter(112, 0), 24);
+    EXPECT_EQ(internal.get_clk_counter(22, 0), -1);
+
+    // Real and user external parameters are two sets.
+    const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &real = CUT_PLL_UTIL::get_real_external_parameters(pll);
+    const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &user = CUT_PLL_UTIL::get_user_external_parameters(pll);
+    EXPECT_EQ(real.get_vco_multiply_by(), 5);
+    EXPECT_EQ(real.get_bandwidth(), 2000000);
+    EXPECT_EQ(real.get_bandwidth_type(), 2);
+    EXPECT_TRUE(real.is_bandwidth_range_specified());
+    EXPECT_FALSE(real.is_only_bandwidth_range_specified());
+    EXPECT_EQ(real.get_tau_zero(), 2.5e-7f);
+    EXPECT_EQ(real.get_down_spread(), "0.500 %");
+    EXPECT_EQ(real.get_clk_multiply_by(22, 1), 3);
+    EXPECT_EQ(real.get_clk_divide_by(22, 1), 2);
+    EXPECT_EQ(real.get_clk_phase_shift(22, 1), -125);
+    EXPECT_EQ(real.get_clk_duty_cycle(22, 1), 40);
+    EXPECT_TRUE(real.get_clk_use_even_counter_mode(22, 1));
+    EXPECT_FALSE(real.get_clk_use_even_counter_value(22, 1));
+    EXPECT_EQ(real.get_vco_frequency_control(), 0);
+    EXPECT_EQ(user.get_vco_frequency_control(), 1);
+    EXPECT_EQ(user.get_bandwidth_type(), -1);
+    EXPECT_TRUE(user.get_clk_use_even_counter_value(22, 1));
+    EXPECT_FALSE(user.get_clk_use_even_counter_mode(22, 1));
+
+    // Output clocks: the used ones in order; names and periods where given.
+    std::vector<CUT_PLL_OUTPUT_CLOCK> clocks(1);
+    CUT_PLL_UTIL::get_used_output_clocks_list(pll, clocks);
+    ASSERT_EQ(clocks.size(), 2u);
+    EXPECT_EQ(clocks[0].port_type, 22);
+    EXPECT_EQ(clocks[0].index, 1);
+    EXPECT_EQ(clocks[1].port_type, 350);
+    EXPECT_EQ(clocks[1].index, 1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_clock_port_name(pll, 22, 1), "clk[1]");
+    EXPECT_EQ(CUT_PLL_UTIL::get_clock_port_name(pll, 22, 0), "clk[0]");
+    EXPECT_EQ(CUT_PLL_UTIL::get_clock_port_name(pll, 350, 1), "");
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_output_clock_period(pll, 22, 1, 0), 1000);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_output_clock_period(pll, 350, 1, 0), 500);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_output_clock_period(pll, 22, 0, 0), 0);
+
+    // Loop settings by (table, PLL type, value).
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(20, 5, 1), 3);
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(20, 6, 1), -2);
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(20, 5, 0), -1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_bit_setting_for_charge_pump_or_loop_filter_value(20, 7, 1), -1);
+
+    // Atom 2 has no record: every answer is the default.
+    const CDB_ATOM_NODE *plain = atom(builder, 2);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(plain).get_m(), 0);
+    EXPECT_EQ(CUT_PLL_UTIL::get_scan_chain(plain), -1);
+    EXPECT_FALSE(CUT_PLL_UTIL::is_multiple_pll_types_supported(plain));
+    CUT_PLL_UTIL::get_used_output_clocks_list(plain, clocks);
+    EXPECT_TRUE(clocks.empty());
+}
+
+// The last atom of one load leaves nothing of its record to the next atom.
+TEST(LoaderPllData, PllRecordBelongsToItsAtomAlone)
+{
+    DESIGN_BUILDER builder;
+    load_design_text(doc(R"("atoms": [
+        {"id": 1, "type": 738, "pll": {"internal": {"m": 4}, "settings": {"pll_type": 2},
+                                       "output_clocks": [{"port": 22}]}},
+        {"id": 2, "type": 738, "pll": {"settings": {"scan_chain": 1}}}])"),
+                     LABEL, builder);
+    const CDB_ATOM_NODE *second = atom(builder, 2);
+    EXPECT_EQ(CUT_PLL_UTIL::get_scan_chain(second), 1);
+    EXPECT_EQ(CUT_PLL_UTIL::get_pll_type(second), 0);
+    EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(second).get_m(), 0);
+    std::vector<CUT_PLL_OUTPUT_CLOCK> clocks;
+    CUT_PLL_UTIL::get_used_output_clocks_list(second, clocks);
+    EXPECT_TRUE(clocks.empty());
+    CUT_PLL_UTIL::get_used_output_clocks_list(atom(builder, 1), clocks);
+    ASSERT_EQ(clocks.size(), 1u);
+    EXPECT_EQ(clocks[0].port_type, 22);
+    EXPECT_EQ(clocks[0].index, 0);
+}
+
+TEST(LoaderPllData, HierarchyPathBelongsToTheInstanceName)
+{
+    DESIGN_BUILDER builder;
+    load_design_text(doc(R"("atoms": [
+        {"id": 1, "type": 738, "name": "top|pll", "hierarchy_path": "top:t|pll:p"},
+        {"id": 2, "type": 738, "name": "top|other"}])"),
+                     LABEL, builder);
+    const HDB_INSTANCE_NAME *named = atom(builder, 1)->get_instance_name();
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->get_short_hpath(), "top|pll");
+    EXPECT_EQ(named->get_hierarchy_path(), "top:t|pll:p");
+    std::string full;
+    named->get_short_hpath(full, HDB_HPATH_FORMAT_FULL);
+    EXPECT_EQ(full, "top:t|pll:p");
+    // Without one, the full path is the name itself.
+    EXPECT_EQ(atom(builder, 2)->get_instance_name()->get_hierarchy_path(), "top|other");
+}
+
 namespace
 {
 struct BAD_PLL_DATA
@@ -392,6 +578,12 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
          doc(R"("atoms": [{"id": 1, "type": 738, "pll_sources": [{"atom": 1, "dedicated": 1}]}])"),
          "/atoms/0/pll_sources/0/dedicated", "expected true or false, found the integer 1"},
 
+        // The full hierarchy path of an instance name.
+        {"HierarchyPathWithoutName", atom_1(R"("hierarchy_path": "top:t|pll:p")"),
+         "/atoms/0/hierarchy_path", "a hierarchy path needs the atom's instance name (name)"},
+        {"HierarchyPathNotText", atom_1(R"("name": "top|p", "hierarchy_path": 3)"),
+         "/atoms/0/hierarchy_path", "expected a text, found the integer 3"},
+
         // Enumerated options.
         {"EnumOptionsWithoutName", atom_1(R"("enum_options": {"531": 61})"),
          "/atoms/0/enum_options", "enumerated options need the atom's instance name (name)"},
@@ -457,6 +649,133 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
          doc(R"("pll_bandwidth_ranges": [{"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1,
              "mode": 0, "low": 1, "high": 8, "unit": 2, "mid": 4}])"),
          "/pll_bandwidth_ranges/0/mid", "unknown member"},
+
+        // General PLL records.
+        {"UnknownPllMember", atom_1(R"("pll": {"settings": {}, "clocks": []})"),
+         "/atoms/0/pll/clocks", "unknown member"},
+        {"UnknownSetting", atom_1(R"("pll": {"settings": {"pll_kind": 1}})"),
+         "/atoms/0/pll/settings/pll_kind", "unknown member"},
+        {"FlagAsNumber", atom_1(R"("pll": {"settings": {"using_reconfig": 1}})"),
+         "/atoms/0/pll/settings/using_reconfig", "expected true or false, found the integer 1"},
+        {"NumberAsFlag", atom_1(R"("pll": {"settings": {"pll_type": true}})"),
+         "/atoms/0/pll/settings/pll_type", "expected an integer, found true"},
+        {"TypeBeyond32Bits", atom_1(R"("pll": {"settings": {"pll_type": 2147483648}})"),
+         "/atoms/0/pll/settings/pll_type",
+         "2147483648 is out of range (-2147483648 to 2147483647)"},
+        {"TypeNameNotText", atom_1(R"("pll": {"type_name": 3})"), "/atoms/0/pll/type_name",
+         "expected a text, found the integer 3"},
+        {"VcoFrequencyAsText", atom_1(R"("pll": {"nominal_vco_frequency": "1 GHz"})"),
+         "/atoms/0/pll/nominal_vco_frequency", "expected a number, found a text"},
+        {"UnknownInternalValue", atom_1(R"("pll": {"internal": {"k": 1}})"),
+         "/atoms/0/pll/internal/k", "unknown member"},
+        {"InternalValueWithFraction", atom_1(R"("pll": {"internal": {"m": 1.5}})"),
+         "/atoms/0/pll/internal/m", "expected an integer, found the number 1.5"},
+        {"CounterAboveTheLast", atom_1(R"("pll": {"internal": {"counters": [{"counter": 25}]}})"),
+         "/atoms/0/pll/internal/counters/0/counter", "a counter of 25 is out of range (0 to 24)"},
+        {"NegativeCounter", atom_1(R"("pll": {"internal": {"counters": [{"counter": -1}]}})"),
+         "/atoms/0/pll/internal/counters/0/counter", "a counter of -1 is out of range (0 to 24)"},
+        {"CounterWithoutNumber", atom_1(R"("pll": {"internal": {"counters": [{"mode": 1}]}})"),
+         "/atoms/0/pll/internal/counters/0/counter", "missing required member"},
+        {"DuplicateCounter",
+         atom_1(R"("pll": {"internal": {"counters": [{"counter": 3}, {"counter": 2},
+                                                     {"counter": 3, "mode": 1}]}})"),
+         "/atoms/0/pll/internal/counters/2/counter", "duplicate counter 3"},
+        {"UnknownCounterValue",
+         atom_1(R"("pll": {"internal": {"counters": [{"counter": 3, "duty": 1}]}})"),
+         "/atoms/0/pll/internal/counters/0/duty", "unknown member"},
+        {"CounterValueAsText",
+         atom_1(R"("pll": {"internal": {"counters": [{"counter": 3, "is_used": "yes"}]}})"),
+         "/atoms/0/pll/internal/counters/0/is_used",
+         "expected an integer or true or false, found a text"},
+        {"NextCounterBeyondTheLast",
+         atom_1(R"("pll": {"internal": {"counters": [{"counter": 3, "next_casc": 25}]}})"),
+         "/atoms/0/pll/internal/counters/0/next_casc",
+         "a next counter of 25 is out of range (-1 to 24)"},
+        {"NextCounterBelowNone",
+         atom_1(R"("pll": {"internal": {"counters": [{"counter": 3, "next_casc": -2}]}})"),
+         "/atoms/0/pll/internal/counters/0/next_casc",
+         "a next counter of -2 is out of range (-1 to 24)"},
+        {"ClockCounterBeyondTheLast",
+         atom_1(R"("pll": {"internal": {"clock_counters": [{"port": 22, "counter": 30}]}})"),
+         "/atoms/0/pll/internal/clock_counters/0/counter",
+         "a counter of 30 is out of range (0 to 24)"},
+        {"ClockCounterWithoutCounter",
+         atom_1(R"("pll": {"internal": {"clock_counters": [{"port": 22, "index": 1}]}})"),
+         "/atoms/0/pll/internal/clock_counters/0/counter", "missing required member"},
+        {"DuplicateClockCounter",
+         atom_1(R"("pll": {"internal": {"clock_counters": [{"port": 22, "counter": 1},
+                                                           {"port": 22, "index": 0, "counter": 2}]}})"),
+         "/atoms/0/pll/internal/clock_counters/1", "duplicate clock (port 22, index 0)"},
+        {"NegativePort",
+         atom_1(R"("pll": {"internal": {"clock_counters": [{"port": -1, "counter": 1}]}})"),
+         "/atoms/0/pll/internal/clock_counters/0/port",
+         "a port of -1 is out of range (0 to 2147483647)"},
+        {"IndexBeyond16Bits",
+         atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22, "index": 65536}]}})"),
+         "/atoms/0/pll/real_external/clocks/0/index",
+         "an index of 65536 is out of range (0 to 65535)"},
+        {"ClockWithoutPort", atom_1(R"("pll": {"user_external": {"clocks": [{"index": 0}]}})"),
+         "/atoms/0/pll/user_external/clocks/0/port", "missing required member"},
+        {"DuplicateExternalClock",
+         atom_1(R"("pll": {"user_external": {"clocks": [{"port": 22, "index": 1},
+                                                        {"port": 22, "index": 1}]}})"),
+         "/atoms/0/pll/user_external/clocks/1", "duplicate clock (port 22, index 1)"},
+        {"UnknownClockValue",
+         atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22, "phase": 1}]}})"),
+         "/atoms/0/pll/real_external/clocks/0/phase", "unknown member"},
+        {"ClockFactorBeyond32Bits",
+         atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22,
+                                                         "multiply_by": 4294967296}]}})"),
+         "/atoms/0/pll/real_external/clocks/0/multiply_by",
+         "4294967296 is out of range (-2147483648 to 2147483647)"},
+        {"UnknownExternalValue", atom_1(R"("pll": {"real_external": {"bandwidth_low": 1}})"),
+         "/atoms/0/pll/real_external/bandwidth_low", "unknown member"},
+        {"ExternalFlagAsNumber",
+         atom_1(R"("pll": {"real_external": {"phase_margin_specified": 0}})"),
+         "/atoms/0/pll/real_external/phase_margin_specified",
+         "expected true or false, found the integer 0"},
+        {"RealBeyondSinglePrecision", atom_1(R"("pll": {"real_external": {"tau_pole": 1e39}})"),
+         "/atoms/0/pll/real_external/tau_pole", "1e39 is out of range for a single-precision number"},
+        {"DownSpreadAsNumber", atom_1(R"("pll": {"real_external": {"down_spread": 0.5}})"),
+         "/atoms/0/pll/real_external/down_spread", "expected a text, found the number 0.5"},
+        {"ExternalNotAnObject", atom_1(R"("pll": {"user_external": []})"),
+         "/atoms/0/pll/user_external", "expected an object, found an array"},
+        {"DuplicateOutputClock",
+         atom_1(R"("pll": {"output_clocks": [{"port": 22, "index": 1}, {"port": 350},
+                                             {"port": 22, "index": 1, "used": false}]})"),
+         "/atoms/0/pll/output_clocks/2", "duplicate output clock (port 22, index 1)"},
+        {"NegativeOutputPeriod",
+         atom_1(R"("pll": {"output_clocks": [{"port": 22, "period": -1}]})"),
+         "/atoms/0/pll/output_clocks/0/period",
+         "a period of -1 is out of range (0 to 9223372036854775807)"},
+        {"UsedNotBool", atom_1(R"("pll": {"output_clocks": [{"port": 22, "used": 1}]})"),
+         "/atoms/0/pll/output_clocks/0/used", "expected true or false, found the integer 1"},
+        {"UnknownOutputClockMember",
+         atom_1(R"("pll": {"output_clocks": [{"port": 22, "counter": 1}]})"),
+         "/atoms/0/pll/output_clocks/0/counter", "unknown member"},
+
+        // Loop settings.
+        {"LoopSettingTableBelow",
+         doc(R"("pll_loop_settings": [{"table": 4, "pll_type": 0, "value": 1, "setting": 0}])"),
+         "/pll_loop_settings/0/table", "a setting table of 4 is out of range (5 to 7)"},
+        {"LoopSettingTableAbove",
+         doc(R"("pll_loop_settings": [{"table": 8, "pll_type": 0, "value": 1, "setting": 0}])"),
+         "/pll_loop_settings/0/table", "a setting table of 8 is out of range (5 to 7)"},
+        {"DuplicateLoopSetting",
+         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1},
+                                      {"table": 5, "pll_type": 1, "value": 20, "setting": 1},
+                                      {"table": 5, "pll_type": 0, "value": 20, "setting": 2}])"),
+         "/pll_loop_settings/2",
+         "duplicate loop setting (table 5, PLL type 0, value 20)"},
+        {"LoopSettingWithoutSetting",
+         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20}])"),
+         "/pll_loop_settings/0/setting", "missing required member"},
+        {"UnknownLoopSettingMember",
+         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1,
+                                       "bits": 2}])"),
+         "/pll_loop_settings/0/bits", "unknown member"},
+        {"LoopSettingsNotAnArray", doc(R"("pll_loop_settings": {})"), "/pll_loop_settings",
+         "expected an array, found an object"},
     };
 }
 } // namespace

@@ -53,11 +53,13 @@ TEST(StandardRun, EverySampleGivesTheSameReportTwiceInOneProcess)
         catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
         {
             // Some samples show a stop on purpose: no family, no report, die
-            // data that cannot be loaded, and a family served only through
-            // "use_new_rpt" reaching the resource usage summary.
+            // data that cannot be loaded, a family served only through
+            // "use_new_rpt" reaching the resource usage summary, and no log
+            // database for the PLL Summary.
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "minimal.json" || name == "no_report.json" ||
-                        name == "die_not_loaded.json" || name == "old_family.json")
+                        name == "die_not_loaded.json" || name == "old_family.json" ||
+                        name == "no_log_database.json")
                 << error.what();
             continue;
         }

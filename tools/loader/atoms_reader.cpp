@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -228,9 +230,10 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
     m_atom.clear();
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
-                  {"id", "type", "kinds", "name", "location", "location_element", "lab",
+                  {"id", "type", "kinds", "name", "hierarchy_path", "location",
+                   "location_element", "lab",
                    "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
-                   "inputs", "outputs", "ram", "ffpll", "pll_sources", "enum_options"});
+                   "inputs", "outputs", "ram", "ffpll", "pll", "pll_sources", "enum_options"});
     const JSON_PATH id_path(path, "id");
     m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
     if (m_builder.netlist().find_atom(m_atom.id))
@@ -257,6 +260,8 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
         }
         else if (name == "name")
             m_atom.name = text_of(item, item_path);
+        else if (name == "hierarchy_path")
+            m_atom.hierarchy_path = text_of(item, item_path);
         else if (name == "location")
             m_atom.location = int_of<uint32_t>(item, item_path);
         else if (name == "location_element")
@@ -294,11 +299,16 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
             parse_ram(item, item_path);
         else if (name == "ffpll")
             parse_ffpll(item, item_path);
+        else if (name == "pll")
+            parse_pll(item, item_path);
         else if (name == "pll_sources")
             parse_pll_sources(item, item_path);
         else if (name == "enum_options")
             parse_enum_options(item, item_path);
     }
+    if (m_atom.hierarchy_path && !m_atom.name)
+        fail(JSON_PATH(path, "hierarchy_path"),
+             "a hierarchy path needs the atom's instance name (name)");
     if (!m_atom.enum_options.empty() && !m_atom.name)
         fail(JSON_PATH(path, "enum_options"),
              "enumerated options need the atom's instance name (name)");
@@ -360,6 +370,306 @@ void DESIGN_READER::parse_ffpll(const JSON &value, const JSON_PATH &path)
         fail(JSON_PATH(path, "denominator"), "a denominator needs its k (k)");
     if (k)
         ffpll.k_fraction = std::make_pair(*k, *denominator);
+}
+
+// ---- the general PLL record (pll) ----
+// Every value is found by the name the host's tables give it
+// (host/cut_pll_answers.def, host/cdb_pll_parameters.def). Values the host
+// keeps as 64-bit numbers (times, periods, the bandwidth) take 64 bits; every
+// other whole number is a 32-bit one, since the host's answer is an int.
+
+namespace
+{
+bool wide_setting(int number)
+{
+    switch (number)
+    {
+    case CUT_PLL_NUMBER_clock_offset:
+    case CUT_PLL_NUMBER_inclk0_period:
+    case CUT_PLL_NUMBER_inclk1_period:
+    case CUT_PLL_NUMBER_nominal_pfd_period:
+    case CUT_PLL_NUMBER_nominal_vco_period:
+    case CUT_PLL_NUMBER_min_lock_period:
+    case CUT_PLL_NUMBER_max_lock_period:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool wide_external(int value)
+{
+    switch (value)
+    {
+    case PLL_EXTERNAL_vco_phase_shift_step:
+    case PLL_EXTERNAL_bandwidth:
+    case PLL_EXTERNAL_bandwidth_range_low:
+    case PLL_EXTERNAL_bandwidth_range_high:
+    case PLL_EXTERNAL_spread_period:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr int MAX_PLL_CLOCK_INDEX = 65535; // a CUT_PLL_OUTPUT_CLOCK index is 16-bit
+} // namespace
+
+int64_t DESIGN_READER::pll_whole_number(const JSON &value, const JSON_PATH &path, bool wide,
+                                        bool boolean) const
+{
+    if (boolean && value.is_boolean())
+        return value.get_bool() ? 1 : 0;
+    if (boolean && !value.is_number_integer() && !value.is_number_unsigned() &&
+        !value.is_raw_number())
+        fail_type(value, path, "an integer or true or false");
+    return wide ? int_of<int64_t>(value, path) : int_of<int>(value, path);
+}
+
+int DESIGN_READER::pll_counter_of(const JSON &value, const JSON_PATH &path) const
+{
+    const int counter = int_of<int>(value, path);
+    if (counter < 0 || counter > CDB_PLL_COUNTER_LAST)
+        fail(path, "a counter of " + std::to_string(counter) + " is out of range " +
+                       range_text(0, CDB_PLL_COUNTER_LAST));
+    return counter;
+}
+
+// The (port type, index) of an output clock; the index defaults to 0.
+std::pair<int, int> DESIGN_READER::pll_clock_key(const JSON::object_t &object,
+                                                 const JSON_PATH &path) const
+{
+    const JSON_PATH port_path(path, "port");
+    const int port = int_of<int>(need(object, path, "port"), port_path);
+    if (port < 0)
+        fail(port_path, "a port of " + std::to_string(port) + " is out of range " +
+                            range_text(0, std::numeric_limits<int>::max()));
+    int index = 0;
+    if (const JSON_REF member = find(object, "index"))
+    {
+        const JSON_PATH index_path(path, "index");
+        index = int_of<int>(*member, index_path);
+        if (index < 0 || index > MAX_PLL_CLOCK_INDEX)
+            fail(index_path, "an index of " + std::to_string(index) + " is out of range " +
+                                 range_text(0, MAX_PLL_CLOCK_INDEX));
+    }
+    return {port, index};
+}
+
+void DESIGN_READER::parse_pll(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"settings", "type_name", "scan_chain_mif_file", "nominal_vco_frequency",
+                   "internal", "real_external", "user_external", "output_clocks"});
+    HOST_PLL_RECORD &pll = m_atom.pll;
+    m_atom.pll_present = true;
+    for (const auto &member : object)
+    {
+        const std::string_view name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        if (name == "settings")
+        {
+            for (const auto &setting : object_of(item, item_path))
+            {
+                const JSON_PATH setting_path(item_path, setting.first);
+                const std::string key(setting.first);
+                const int flag = cut_pll_flag_by_name(key);
+                const int number = flag < 0 ? cut_pll_number_by_name(key) : -1;
+                if (flag >= 0)
+                    pll.flags[static_cast<size_t>(flag)] = bool_of(setting.second, setting_path);
+                else if (number >= 0)
+                    pll.numbers[static_cast<size_t>(number)] =
+                        pll_whole_number(setting.second, setting_path, wide_setting(number), false);
+                else
+                    fail(setting_path, "unknown member");
+            }
+        }
+        else if (name == "type_name")
+            pll.type_user_name = std::string(text_of(item, item_path));
+        else if (name == "scan_chain_mif_file")
+            pll.scan_chain_mif_file = std::string(text_of(item, item_path));
+        else if (name == "nominal_vco_frequency")
+            pll.nominal_vco_frequency = number_of(item, item_path);
+        else if (name == "internal")
+            parse_pll_internal(item, item_path);
+        else if (name == "real_external")
+            parse_pll_external(item, item_path, pll.real_external);
+        else if (name == "user_external")
+            parse_pll_external(item, item_path, pll.user_external);
+        else if (name == "output_clocks")
+            parse_pll_output_clocks(item, item_path);
+    }
+}
+
+void DESIGN_READER::parse_pll_internal(const JSON &value, const JSON_PATH &path)
+{
+    CDB_ATOM_PLL_INTERNAL_PARAMETERS &internal = m_atom.pll.internal;
+    for (const auto &member : object_of(value, path))
+    {
+        const std::string_view name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        if (name == "counters")
+        {
+            const JSON::array_t &counters = array_of(item, item_path);
+            std::set<int> seen;
+            for (size_t i = 0; i < counters.size(); ++i)
+            {
+                const JSON_PATH counter_path(item_path, i);
+                const JSON::object_t &entry = object_of(counters[i], counter_path);
+                const JSON_PATH number_path(counter_path, "counter");
+                const int counter = pll_counter_of(need(entry, counter_path, "counter"), number_path);
+                if (!seen.insert(counter).second)
+                    fail(number_path, "duplicate counter " + std::to_string(counter));
+                // A counter listed is one the design gives, even without values.
+                internal.set_counter_value(counter, PLL_COUNTER_mode,
+                                           internal.counter_value(counter, PLL_COUNTER_mode));
+                for (const auto &field : entry)
+                {
+                    if (field.first == "counter")
+                        continue;
+                    const JSON_PATH field_path(counter_path, field.first);
+                    const int which = cdb_pll_counter_value_by_name(std::string(field.first));
+                    if (which < 0)
+                        fail(field_path, "unknown member");
+                    int64_t number = pll_whole_number(field.second, field_path,
+                                                      which == PLL_COUNTER_time_delay, true);
+                    if (which == PLL_COUNTER_next_casc && (number < -1 || number > CDB_PLL_COUNTER_LAST))
+                        fail(field_path, "a next counter of " + std::to_string(number) +
+                                             " is out of range " +
+                                             range_text(-1, CDB_PLL_COUNTER_LAST));
+                    internal.set_counter_value(counter,
+                                               static_cast<CDB_PLL_COUNTER_VALUE_ENUM>(which),
+                                               number);
+                }
+            }
+        }
+        else if (name == "clock_counters")
+        {
+            const JSON::array_t &clocks = array_of(item, item_path);
+            std::set<std::pair<int, int>> seen;
+            for (size_t i = 0; i < clocks.size(); ++i)
+            {
+                const JSON_PATH clock_path(item_path, i);
+                const JSON::object_t &entry = object_of(clocks[i], clock_path);
+                check_members(entry, clock_path, {"port", "index", "counter"});
+                const std::pair<int, int> key = pll_clock_key(entry, clock_path);
+                const int counter = pll_counter_of(need(entry, clock_path, "counter"),
+                                                   JSON_PATH(clock_path, "counter"));
+                if (!seen.insert(key).second)
+                    fail(clock_path, "duplicate clock (port " + std::to_string(key.first) +
+                                         ", index " + std::to_string(key.second) + ")");
+                internal.set_clk_counter(key.first, key.second, counter);
+            }
+        }
+        else
+        {
+            const int which = cdb_pll_internal_value_by_name(std::string(name));
+            if (which < 0)
+                fail(item_path, "unknown member");
+            internal.set_value(static_cast<CDB_PLL_INTERNAL_VALUE_ENUM>(which),
+                               pll_whole_number(item, item_path, false, false));
+        }
+    }
+}
+
+void DESIGN_READER::parse_pll_external(const JSON &value, const JSON_PATH &path,
+                                       CDB_ATOM_PLL_EXTERNAL_PARAMETERS &external)
+{
+    for (const auto &member : object_of(value, path))
+    {
+        const std::string_view name = member.first;
+        const JSON &item = member.second;
+        const JSON_PATH item_path(path, name);
+        const std::string key(name);
+        if (name == "down_spread")
+        {
+            external.set_down_spread(std::string(text_of(item, item_path)));
+            continue;
+        }
+        if (name == "clocks")
+        {
+            const JSON::array_t &clocks = array_of(item, item_path);
+            std::set<std::pair<int, int>> seen;
+            for (size_t i = 0; i < clocks.size(); ++i)
+            {
+                const JSON_PATH clock_path(item_path, i);
+                const JSON::object_t &entry = object_of(clocks[i], clock_path);
+                const std::pair<int, int> clock = pll_clock_key(entry, clock_path);
+                if (!seen.insert(clock).second)
+                    fail(clock_path, "duplicate clock (port " + std::to_string(clock.first) +
+                                         ", index " + std::to_string(clock.second) + ")");
+                for (const auto &field : entry)
+                {
+                    if (field.first == "port" || field.first == "index")
+                        continue;
+                    const JSON_PATH field_path(clock_path, field.first);
+                    const int which = cdb_pll_clock_value_by_name(std::string(field.first));
+                    if (which < 0)
+                        fail(field_path, "unknown member");
+                    const bool wide = which == PLL_CLOCK_phase_shift || which == PLL_CLOCK_time_delay;
+                    external.set_clock_value(clock.first, clock.second,
+                                             static_cast<CDB_PLL_CLOCK_VALUE_ENUM>(which),
+                                             pll_whole_number(field.second, field_path, wide, true));
+                }
+            }
+            continue;
+        }
+        if (const int which = cdb_pll_external_value_by_name(key); which >= 0)
+            external.set_value(static_cast<CDB_PLL_EXTERNAL_VALUE_ENUM>(which),
+                               pll_whole_number(item, item_path, wide_external(which), false));
+        else if (const int flag = cdb_pll_external_flag_by_name(key); flag >= 0)
+            external.set_flag(static_cast<CDB_PLL_EXTERNAL_FLAG_ENUM>(flag),
+                              bool_of(item, item_path));
+        else if (const int real = cdb_pll_external_real_by_name(key); real >= 0)
+        {
+            const double number = number_of(item, item_path);
+            if (std::fabs(number) > std::numeric_limits<float>::max())
+                fail(item_path, raw_number_text(item) + " is out of range for a single-precision "
+                                                        "number");
+            external.set_real(static_cast<CDB_PLL_EXTERNAL_REAL_ENUM>(real),
+                              static_cast<float>(number));
+        }
+        else
+            fail(item_path, "unknown member");
+    }
+}
+
+void DESIGN_READER::parse_pll_output_clocks(const JSON &value, const JSON_PATH &path)
+{
+    HOST_PLL_RECORD &pll = m_atom.pll;
+    const JSON::array_t &clocks = array_of(value, path);
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < clocks.size(); ++i)
+    {
+        const JSON_PATH clock_path(path, i);
+        const JSON::object_t &entry = object_of(clocks[i], clock_path);
+        check_members(entry, clock_path, {"port", "index", "name", "period", "used"});
+        const std::pair<int, int> key = pll_clock_key(entry, clock_path);
+        if (!seen.insert(key).second)
+            fail(clock_path, "duplicate output clock (port " + std::to_string(key.first) +
+                                 ", index " + std::to_string(key.second) + ")");
+        if (const JSON_REF name = find(entry, "name"))
+            pll.clock_port_names[key] = std::string(text_of(*name, JSON_PATH(clock_path, "name")));
+        if (const JSON_REF period = find(entry, "period"))
+        {
+            const JSON_PATH period_path(clock_path, "period");
+            const int64_t picoseconds = int_of<int64_t>(*period, period_path);
+            if (picoseconds < 0)
+                fail(period_path, "a period of " + std::to_string(picoseconds) +
+                                      " is out of range " +
+                                      range_text(0, std::numeric_limits<int64_t>::max()));
+            pll.output_clock_periods[key] = picoseconds;
+        }
+        bool used = true;
+        if (const JSON_REF member = find(entry, "used"))
+            used = bool_of(*member, JSON_PATH(clock_path, "used"));
+        if (used)
+            pll.used_output_clocks.push_back(
+                CUT_PLL_OUTPUT_CLOCK{key.first, static_cast<uint16_t>(key.second)});
+    }
 }
 
 void DESIGN_READER::parse_pll_sources(const JSON &value, const JSON_PATH &path)
@@ -769,7 +1079,12 @@ void DESIGN_READER::build_atom()
     for (CDB_ATOM_KIND_ENUM kind : m_atom.kinds)
         node.set_kind(kind);
     if (m_atom.name)
-        node.set_instance_name(HDB_NAME_MGR::intern(std::string(*m_atom.name)));
+    {
+        HDB_INSTANCE_NAME *instance_name = HDB_NAME_MGR::intern(std::string(*m_atom.name));
+        if (m_atom.hierarchy_path)
+            instance_name->set_hierarchy_path(std::string(*m_atom.hierarchy_path));
+        node.set_instance_name(instance_name);
+    }
     if (m_atom.location)
         node.set_location_index(*m_atom.location);
     if (m_atom.location_element)
@@ -828,6 +1143,8 @@ void DESIGN_READER::build_atom()
         m_builder.enum_assignment(std::string(*m_atom.name), option.first, option.second);
     if (m_atom.ffpll.present)
         build_ffpll();
+    if (m_atom.pll_present)
+        m_builder.pll(m_atom.id) = std::move(m_atom.pll);
     if (!m_atom.ram.present)
         return;
     const RAM_ITEMS &given = m_atom.ram;

@@ -163,6 +163,7 @@ struct ATOM_ITEMS
     int type = 0;
     std::vector<CDB_ATOM_KIND_ENUM> kinds;
     std::optional<std::string_view> name;
+    std::optional<std::string_view> hierarchy_path; // the instance name's full path
     std::optional<uint32_t> location;
     std::optional<int> location_element;
     std::optional<int> lab;
@@ -176,6 +177,8 @@ struct ATOM_ITEMS
     std::vector<OUTPUT_ITEMS> outputs;
     RAM_ITEMS ram;
     FFPLL_ITEMS ffpll;
+    bool pll_present = false; // the general PLL record (pll), read into pll
+    HOST_PLL_RECORD pll;
     std::vector<std::pair<uint32_t, bool>> pll_sources; // source atom, dedicated path
     std::vector<std::pair<int, int>> enum_options;      // assignment variable, value
 
@@ -186,6 +189,7 @@ struct ATOM_ITEMS
         type = 0;
         kinds.clear();
         name.reset();
+        hierarchy_path.reset();
         location.reset();
         location_element.reset();
         lab.reset();
@@ -200,6 +204,11 @@ struct ATOM_ITEMS
         ram.clear();
         if (ffpll.present)
             ffpll = FFPLL_ITEMS();
+        if (pll_present)
+        {
+            pll = HOST_PLL_RECORD();
+            pll_present = false;
+        }
         pll_sources.clear();
         enum_options.clear();
     }
@@ -295,6 +304,7 @@ private:
     void read_services(const JSON &value, const JSON_PATH &path);
     void read_report(const JSON &value, const JSON_PATH &path);
     void read_pll_bandwidth_ranges(const JSON &value, const JSON_PATH &path);
+    void read_pll_loop_settings(const JSON &value, const JSON_PATH &path);
     void read_hardcoded_voltages(const JSON &value, const JSON_PATH &path);
 
     void on_atom(const JSON &value, size_t position);
@@ -308,6 +318,15 @@ private:
     int attribute_key(std::string_view key, HOST_ATTR_KIND_ENUM kind, const char *kind_name,
                       const JSON_PATH &path) const;
     void parse_ffpll(const JSON &value, const JSON_PATH &path);
+    void parse_pll(const JSON &value, const JSON_PATH &path);
+    void parse_pll_internal(const JSON &value, const JSON_PATH &path);
+    void parse_pll_external(const JSON &value, const JSON_PATH &path,
+                            CDB_ATOM_PLL_EXTERNAL_PARAMETERS &external);
+    void parse_pll_output_clocks(const JSON &value, const JSON_PATH &path);
+    std::pair<int, int> pll_clock_key(const JSON::object_t &object, const JSON_PATH &path) const;
+    int pll_counter_of(const JSON &value, const JSON_PATH &path) const;
+    int64_t pll_whole_number(const JSON &value, const JSON_PATH &path, bool wide,
+                             bool boolean) const;
     void parse_pll_sources(const JSON &value, const JSON_PATH &path);
     void parse_enum_options(const JSON &value, const JSON_PATH &path);
     void parse_inputs(const JSON &value, const JSON_PATH &path);

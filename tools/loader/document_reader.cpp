@@ -159,7 +159,8 @@ void DESIGN_READER::read_document(const JSON &root)
                   {"format", "revision", "compilation", "families", "parts", "device", "chip",
                    "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
                    "services", "report", "utility_counts", "acf_variables", "wildcard_conflicts",
-                   "variable_user_names", "report_utility_tables", "pll_bandwidth_ranges"});
+                   "variable_user_names", "report_utility_tables", "pll_bandwidth_ranges",
+                   "pll_loop_settings"});
     on_format(need(object, m_root, "format"));
     if (const JSON_REF atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -212,6 +213,8 @@ void DESIGN_READER::read_document(const JSON &root)
         read_report(*value, JSON_PATH(m_root, "report"));
     if (const JSON_REF value = find(object, "pll_bandwidth_ranges"))
         read_pll_bandwidth_ranges(*value, JSON_PATH(m_root, "pll_bandwidth_ranges"));
+    if (const JSON_REF value = find(object, "pll_loop_settings"))
+        read_pll_loop_settings(*value, JSON_PATH(m_root, "pll_loop_settings"));
 
     // Without an atoms array the connections wait until here, and then name
     // atoms that do not exist.
