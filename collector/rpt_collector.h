@@ -557,6 +557,84 @@ public:
     RDB_TABLE_OBJECT *collect_pll_usage_table();
     /// @}
 
+    /// \name DUNMEMPHY pin summary (clocking/rpt_collector_dunmemphy_tables.cpp)
+    /// @{
+    // Panel 73: the memory-interface pins with a DQ-group assignment, grouped
+    // under their anchors and capture clocks; a new table owned by the
+    // caller, or none when the device's capability record leaves the panel out.
+    RDB_TABLE_OBJECT *collect_dunmemphy_summary_table();
+    /// @}
+
+    /// \name Clock delay control table (clocking/rpt_collector_clk_delay_ctrl_table.cpp)
+    /// @{
+    // Panel 62: one row per clock delay control atom in netlist order (name,
+    // source pin, location, delay-chain mode and setting); a new table owned
+    // by the caller, none without such an atom. Internal errors "atom != 0",
+    // "table_object != 0", "iname != 0", "::cdb_is_connected(iterm) &&
+    // !iterm->is_vcc_or_gnd()", "::cdb_is_connected(src_oterm)",
+    // "(src_atom != 0) && src_atom->is_pin()".
+    RDB_TABLE_OBJECT *collect_clk_delay_ctrl_table();
+    /// @}
+
+    /// \name DLL, DQS and DQ summaries (clocking/rpt_collector_dll.cpp)
+    /// @{
+    // Panels 24 and 25: one row per DLL or DQS pin, columns decided by the
+    // first such atom, sorted by name; replaced by the Fitter's logged rows
+    // (kinds 16 and 17) under a fixed header when the log database holds
+    // any. Panel 26: the logged rows of kind 18 only. New tables owned by the
+    // caller; none when switched off ("rpt_skip_dll_summary",
+    // "rpt_skip_dqs_summary", "rpt_skip_dq_summary") or with nothing to show.
+    // Without a netlist panels 24 and 25 compute no rows (the logged rows
+    // still apply). Internal errors "this->m_dev_device != NULL",
+    // "die_info != NULL" and those of the row builders
+    // (clocking/rpt_collector_dll.h).
+    RDB_TABLE_OBJECT *collect_dll_summary_table();
+    RDB_TABLE_OBJECT *collect_dqs_summary_table();
+    RDB_TABLE_OBJECT *collect_dq_summary_table();
+    /// @}
+
+    /// \name LVDS package-skew compensation tables (clocking/rpt_collector_lvds_pll_tables_pkg_skew.cpp)
+    /// @{
+    // Panels 30 and 31: per PLL or PLL LVDS-output clock source, its LVDS
+    // receiver (transmitter) channels with their pins and recommended trace
+    // delay additions, closed by the estimated skew reduction; the message
+    // table when the package's pin delays do not differ. A new table owned
+    // by the caller, never none; only the header when the device's
+    // capability record leaves the panels out.
+    RDB_TABLE_OBJECT *collect_lvds_rx_pkg_skew_compensation_table();
+    RDB_TABLE_OBJECT *collect_lvds_tx_pkg_skew_compensation_table();
+    /// @}
+
+    /// \name LVDS cell texts (clocking/rpt_collector_lvds_pll_tables_lvds_navigation.cpp)
+    /// @{
+    // The source of the atom's input port (index 0): the driving output
+    // term's short path, RDB_VCC or RDB_GND for a tied port, RDB_NONE for a
+    // missing, unconnected or undriven one. Internal error "atom != 0".
+    static std::string get_lvds_port_source_text(const CDB_ATOM_NODE *atom,
+                                                 DB_INPUT_PORT_TYPE port);
+    // The source of LVDS control port index (0 to 6) under the device's LVDS
+    // layout: as above, but "* ERROR *  No source" for a connected port with
+    // neither driver nor tie; RDB_NONE (and a debug message) for an index
+    // the layout lacks; empty (and a debug message) without a layout.
+    std::string get_lvds_control_port_text(int index, const CDB_ATOM_NODE *atom) const;
+    // The data width in decimal: the Maskel view's under the first layout,
+    // integer attribute 90 under the second (0 when absent); empty (and a
+    // debug message) without a layout.
+    std::string get_lvds_data_width_text(const CDB_ATOM_NODE *atom) const;
+    /// @}
+
+    /// \name LVDS receiver, receiver DPA and transmitter tables (clocking/rpt_collector_lvds_pll_tables_lvds.cpp)
+    /// @{
+    // Panels 27, 28 and 29: one row per LVDS atom the table admits, in
+    // netlist order, in the device's layout; a new table owned by the
+    // caller, none without such an atom or without a layout for the table.
+    // Internal errors "atom != NULL", "Missing SERDES DPA block atom!" and
+    // those of the asserted attribute queries and the cell texts.
+    RDB_TABLE_OBJECT *collect_lvds_rx_table();
+    RDB_TABLE_OBJECT *collect_lvds_rx_dpa_table();
+    RDB_TABLE_OBJECT *collect_lvds_tx_table();
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null

@@ -195,7 +195,11 @@ void CDB_ATOM_FACTS::set(std::string_view name, int64_t value)
 CDB_ATOM_NODE::EXTRAS &CDB_ATOM_NODE::edit_extras()
 {
     if (!m_extras)
+    {
         m_extras = std::make_unique<EXTRAS>();
+        m_extras->msk_lvds_rx = CDB_ATOM_MSK_LVDS_RX(this);
+        m_extras->msk_lvds_tx = CDB_ATOM_MSK_LVDS_TX(this);
+    }
     return *m_extras;
 }
 

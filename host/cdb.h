@@ -87,7 +87,10 @@ public:
     // The next input term in the source's fan-out list, or null.
     CDB_ATOM_ITERM *get_next_fanout() const;
 
-    bool is_connected() const { return m_source != nullptr || m_tie != TIE_NONE; }
+    bool is_connected() const
+    {
+        return m_source != nullptr || m_tie != TIE_NONE || m_connected_undriven;
+    }
     bool is_vcc_or_gnd() const { return m_tie != TIE_NONE; }
     bool is_vcc() const { return m_tie == TIE_VCC; }
     bool is_gnd() const { return m_tie == TIE_GND; }
@@ -119,6 +122,10 @@ public:
     };
     void set_tie(TIE_ENUM tie) { m_tie = tie; }
     void set_logical_tie(TIE_ENUM tie) { m_logical_tie = tie; }
+    // The term counts as connected though it has neither a source nor a tie
+    // (a net the compiler left without a driver).
+    void set_connected_undriven(bool value) { m_connected_undriven = value; }
+    bool is_connected_undriven() const { return m_connected_undriven; }
     void set_inverted(bool inverted) { m_inverted = inverted; }
     void set_global(CDB_ATOM_ITERM_GLOBAL_TYPE_ENUM type)
     {
@@ -148,6 +155,7 @@ private:
     uint8_t m_logical_tie = TIE_NONE;
     bool m_inverted = false;
     bool m_global = false;
+    bool m_connected_undriven = false;
 };
 
 class CDB_ATOM_OTERM
@@ -282,6 +290,39 @@ private:
     const CDB_ATOM_NODE *m_node;
 };
 
+// Maskel LVDS receivers (atom type 17) and transmitters (type 18) seen as
+// atoms of the mask-level atom library (CDB_ATOM_NODE::
+// dynamic_cast_to_CDB_ATOM_MSK_LVDS_RX / _TX, host/cdb_msk_lvds.cpp). The
+// answers are the atom's facts "msk_lvds_data_width", "msk_lvds_dpa_enabled"
+// and "msk_lvds_fifo_enabled" (a flag is set when not 0), 0 when not given.
+constexpr int CDB_ATOM_MSK_LVDS_RX_ENUM = 17;
+constexpr int CDB_ATOM_MSK_LVDS_TX_ENUM = 18;
+class CDB_ATOM_MSK_LVDS_RX
+{
+public:
+    explicit CDB_ATOM_MSK_LVDS_RX(const CDB_ATOM_NODE *node) : m_node(node) {}
+    uint32_t get_data_width() const;
+    bool is_dpa_enabled() const;
+    bool is_fifo_enabled() const;
+    const CDB_ATOM_NODE *get_atom() const { return m_node; }
+
+private:
+    const CDB_ATOM_NODE *m_node;
+};
+class CDB_ATOM_MSK_LVDS_TX
+{
+public:
+    explicit CDB_ATOM_MSK_LVDS_TX(const CDB_ATOM_NODE *node) : m_node(node) {}
+    uint32_t get_data_width() const;
+    const CDB_ATOM_NODE *get_atom() const { return m_node; }
+
+private:
+    const CDB_ATOM_NODE *m_node;
+};
+extern const char *const CDB_FACT_MSK_LVDS_DATA_WIDTH;  // "msk_lvds_data_width"
+extern const char *const CDB_FACT_MSK_LVDS_DPA_ENABLED; // "msk_lvds_dpa_enabled"
+extern const char *const CDB_FACT_MSK_LVDS_FIFO_ENABLED; // "msk_lvds_fifo_enabled"
+
 // The facts of an atom: names (each text kept once for the run) with their
 // values, in the order of the names.
 class CDB_ATOM_FACTS
@@ -320,6 +361,8 @@ public:
     CDB_ATOM_NODE(CDB_ATOM_NETLIST *netlist, uint32_t id, int atom_type)
         : m_netlist(netlist), m_id(id), m_atom_type(atom_type)
     {
+        if (atom_type == CDB_ATOM_MSK_LVDS_RX_ENUM || atom_type == CDB_ATOM_MSK_LVDS_TX_ENUM)
+            edit_extras();
     }
     CDB_ATOM_NODE(const CDB_ATOM_NODE &) = delete;
     CDB_ATOM_NODE &operator=(const CDB_ATOM_NODE &) = delete;
@@ -349,6 +392,18 @@ public:
     const CDB_ATOM_MSK_IO *dynamic_cast_to_CDB_ATOM_MSK_IO() const
     {
         return is_msk_io() ? &m_msk_io_view : nullptr;
+    }
+    // The atom as a Maskel LVDS receiver or transmitter; null unless its
+    // atom type is 17 or 18.
+    const CDB_ATOM_MSK_LVDS_RX *dynamic_cast_to_CDB_ATOM_MSK_LVDS_RX() const
+    {
+        return m_atom_type == CDB_ATOM_MSK_LVDS_RX_ENUM && m_extras ? &m_extras->msk_lvds_rx
+                                                                    : nullptr;
+    }
+    const CDB_ATOM_MSK_LVDS_TX *dynamic_cast_to_CDB_ATOM_MSK_LVDS_TX() const
+    {
+        return m_atom_type == CDB_ATOM_MSK_LVDS_TX_ENUM && m_extras ? &m_extras->msk_lvds_tx
+                                                                    : nullptr;
     }
 
     bool bit_is_legal(CDB_ATOM_BITS_ENUM bit) const { return m_legal_bits.count(bit) != 0; }
@@ -448,6 +503,9 @@ private:
     {
         CDB_ATOM_ATTRIBUTES attributes;
         CDB_ATOM_FACTS facts;
+        // The Maskel LVDS views; every atom of type 17 or 18 has its extras.
+        CDB_ATOM_MSK_LVDS_RX msk_lvds_rx{nullptr};
+        CDB_ATOM_MSK_LVDS_TX msk_lvds_tx{nullptr};
         CDB_MACROCELL_INFO macrocell_info;
         CDB_PTERM_LIST pterms;
     };

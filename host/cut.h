@@ -44,7 +44,10 @@ private:
 };
 
 class DEV_DEVICE;
+class DEV_PAD;
 class DEV_PAD_INFO;
+typedef int DEV_IO_STANDARD_ENUM;
+typedef int DEV_CURRENT_STRENGTH_ENUM;
 class DEV_PKG_INFO;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class CUT_RPT_BNLE_COUNT;
@@ -195,6 +198,12 @@ public:
                                                         DB_INPUT_PORT_TYPE port,
                                                         DB_OUTPUT_PORT_TYPE oport, int index,
                                                         bool flag, ATOM_FILTER filter);
+    // The atom of the first input term, in fan-out order, that the atom's
+    // output term of port oport (index 0) feeds and that is used as iport.
+    static CDB_ATOM_NODE *get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE *atom,
+                                                        DB_OUTPUT_PORT_TYPE oport,
+                                                        DB_INPUT_PORT_TYPE iport,
+                                                        ATOM_FILTER filter);
     // The atoms the output term (oport, index) feeds through an input term of
     // port iport, whose basic type is basic_type, in fan-out order; appended
     // to atoms. An atom's basic type is its fact CUT_FACT_BASIC_TYPE, else
@@ -310,6 +319,13 @@ public:
     // Facts "io_current_strength" (a DEV_CURRENT_STRENGTH_ENUM), "io_output_duty_cycle"
     // (a DEV_OUTPUT_DUTY_CYCLE_ENUM) and "io_output_duty_cycle_delay"; 0 when not given.
     int get_current_strength(const CDB_ATOM_NODE *pin) const;
+    // The current strength a pad gets for the I/O standard and the strength
+    // asked for: the design's answer for the utility's family
+    // (HOST_MODEL::io_current_strengths_for), else the strength asked for.
+    // The pad is not modelled.
+    DEV_CURRENT_STRENGTH_ENUM get_current_strength_for(DEV_IO_STANDARD_ENUM io_standard,
+                                                       DEV_CURRENT_STRENGTH_ENUM strength,
+                                                       const DEV_PAD *pad) const;
     int get_output_duty_cycle(const CDB_ATOM_NODE *pin) const;
     int get_output_duty_cycle_delay(const CDB_ATOM_NODE *pin) const;
 
@@ -378,6 +394,11 @@ public:
     // "user_io_bank_name" for the bank number, else the number + 1 in decimal
     // (bank numbers count from 0, their names from 1).
     static std::string get_user_io_bank_name(int bank);
+    // The same; the pad information is not modelled.
+    static std::string get_user_io_bank_name(const DEV_PAD_INFO *, int bank)
+    {
+        return get_user_io_bank_name(bank);
+    }
 
     // ---- pin-out file support (host/cut_pinout_support.cpp) ----
     // The supply voltages a configuration device of the programming mode

@@ -33,6 +33,20 @@ CDB_ATOM_NODE *CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(const CDB_ATOM_NODE 
                     filter);
 }
 
+CDB_ATOM_NODE *CUT_ATOM_UTIL::get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE *atom,
+                                                            DB_OUTPUT_PORT_TYPE oport,
+                                                            DB_INPUT_PORT_TYPE iport,
+                                                            ATOM_FILTER filter)
+{
+    const CDB_ATOM_OTERM *oterm = atom ? atom->get_output_term_by_type(oport, 0) : nullptr;
+    if (!oterm)
+        return nullptr;
+    for (const CDB_ATOM_ITERM *iterm : oterm->get_fanout())
+        if (iterm->get_my_node() && iterm->is_used_as(iport))
+            return filtered(iterm->get_my_node(), filter);
+    return nullptr;
+}
+
 void CUT_ATOM_UTIL::get_atoms_via_atom_oterm_iterm_type(const CDB_ATOM_NODE *atom,
                                                         DB_OUTPUT_PORT_TYPE oport,
                                                         DB_INPUT_PORT_TYPE iport, int basic_type,

@@ -154,6 +154,15 @@ int CUT_ATOM_IO::get_vref_voltage(uint32_t pin, const CDB_ATOM_NETLIST *) const
     return design_count_or("vref_voltage_at_pin." + std::to_string(pin), 1);
 }
 
+DEV_CURRENT_STRENGTH_ENUM CUT_ATOM_IO::get_current_strength_for(DEV_IO_STANDARD_ENUM io_standard,
+                                                               DEV_CURRENT_STRENGTH_ENUM strength,
+                                                               const DEV_PAD *) const
+{
+    const auto &answers = host_model().io_current_strengths_for;
+    auto found = answers.find(std::make_tuple(m_family, io_standard, strength));
+    return found == answers.end() ? strength : found->second;
+}
+
 // ---- bank names -------------------------------------------------------------------
 
 std::string CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(int bank)

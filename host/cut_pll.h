@@ -173,6 +173,14 @@ class CUT_PLL_UTIL
     // loop filter R, 7 loop filter C; PLL type; value); -1 when it has none.
     static int get_bit_setting_for_charge_pump_or_loop_filter_value(int64_t value, int table,
                                                                     int pll_type);
+
+    // ---- clock periods and port sizes (host/cut_pll_periods.cpp) ----
+    // get_real_output_clock_period as a BIG_TIME of picoseconds.
+    static BIG_TIME get_real_output_clock_period_big_time(const CDB_ATOM_NODE *pll, int port_type,
+                                                          int index, int setting);
+    // The number of input terms the port can hold: the highest index of the
+    // atom's input terms of that port plus one; 0 when it has none.
+    static int get_input_port_size(const CDB_ATOM_NODE *atom, int port_type);
 };
 
 // Values computed for a fractional PLL or one of its output counters. Each

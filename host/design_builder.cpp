@@ -536,6 +536,16 @@ DESIGN_BUILDER &DESIGN_BUILDER::fact(uint32_t id, const std::string &name, int64
     return *this;
 }
 
+DESIGN_BUILDER &DESIGN_BUILDER::msk_lvds(uint32_t id, uint32_t data_width, bool dpa_enabled,
+                                         bool fifo_enabled)
+{
+    CDB_ATOM_NODE &node = find_atom(id);
+    node.set_fact(CDB_FACT_MSK_LVDS_DATA_WIDTH, data_width);
+    node.set_fact(CDB_FACT_MSK_LVDS_DPA_ENABLED, dpa_enabled ? 1 : 0);
+    node.set_fact(CDB_FACT_MSK_LVDS_FIFO_ENABLED, fifo_enabled ? 1 : 0);
+    return *this;
+}
+
 DESIGN_BUILDER &DESIGN_BUILDER::preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port,
                                                  int index)
 {

@@ -156,6 +156,10 @@ public:
     // Makes the bit legal for the atom, and sets or clears it.
     DESIGN_BUILDER &bit(uint32_t id, CDB_ATOM_BITS_ENUM bit, bool value = true);
     DESIGN_BUILDER &fact(uint32_t id, const std::string &name, int64_t value);
+    // The Maskel LVDS view answers of an atom of type 17 or 18 (facts
+    // CDB_FACT_MSK_LVDS_*; the transmitter view reads only the width).
+    DESIGN_BUILDER &msk_lvds(uint32_t id, uint32_t data_width, bool dpa_enabled = false,
+                             bool fifo_enabled = false);
     // Names the atom's preferred output term, made when absent.
     DESIGN_BUILDER &preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
     // ---- delay chains and timing (host/dtm.h) ----
@@ -274,6 +278,28 @@ public:
     DESIGN_BUILDER &pll_loop_setting(int table, int pll_type, int64_t value, int setting);
     // The power supply runs at the voltage without a setting on the current part.
     DESIGN_BUILDER &hardcoded_voltage(int supply, int voltage);
+
+    // ---- memory-interface pins (host/design_builder_memory_interface.cpp) ----
+    // An integer or time assignment of the variable made on an output term of
+    // an existing atom, naming a source term (which may name none); the
+    // assignments of one term keep the order of the calls.
+    DESIGN_BUILDER &acf_int_assignment(ACF_VARIABLE_TYPE_ENUM variable, const HOST_OTERM_REF &term,
+                                       const HOST_OTERM_REF &source, int value);
+    DESIGN_BUILDER &acf_time_assignment(ACF_VARIABLE_TYPE_ENUM variable,
+                                        const HOST_OTERM_REF &term, const HOST_OTERM_REF &source,
+                                        const BIG_TIME &value);
+    // The I/O utility of the family gives the pad that current strength for
+    // the I/O standard and the strength asked for.
+    DESIGN_BUILDER &io_current_strength_for(DEV_FAMILY_ENUM family, DEV_IO_STANDARD_ENUM io_standard,
+                                            DEV_CURRENT_STRENGTH_ENUM asked,
+                                            DEV_CURRENT_STRENGTH_ENUM given);
+    // The timing models' current strength of a device current strength.
+    DESIGN_BUILDER &current_strength_dtm_enum(DEV_CURRENT_STRENGTH_ENUM strength, int dtm_strength);
+    // A value of the general or the I/O table of the timing root of a timing
+    // model alone (DMGR_UTILITY::retrieve_dtm_root_node_for_model(int)) or of
+    // the device's root (DMGR_UTILITY::retrieve_dtm_root_node).
+    DESIGN_BUILDER &dtm_model_table_value(int timing_model, const DTM_NODE::KEY &keys, int value);
+    DESIGN_BUILDER &dtm_io_table_value(const DTM_NODE::KEY &keys, int value);
     // An enumerated assignment held by an instance name (HDB_ENUM_OPTION).
     DESIGN_BUILDER &enum_assignment(const std::string &instance_name,
                                     ACF_VARIABLE_TYPE_ENUM variable, ACF_ENUM_VALUE_ENUM value);

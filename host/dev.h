@@ -774,4 +774,6 @@ public:
     // The timing root of a timing model and device timing model; never null.
     static const DTM_NODE *retrieve_dtm_root_node_for_model(int timing_model,
                                                             int device_timing_model);
+    // The timing root of a timing model alone: that of device timing model 0.
+    static const DTM_NODE *retrieve_dtm_root_node_for_model(int timing_model);
 };

@@ -10,6 +10,7 @@
 namespace
 {
 const char *const IO_STANDARD_DOMAIN = "io_standard";
+const char *const CURRENT_STRENGTH_DOMAIN = "current_strength";
 
 // The first value of the domain whose text matches, in ascending value order.
 bool find_enum_by_text(const std::string &domain, const std::string &name, int &value)
@@ -38,6 +39,12 @@ DEV_IO_STANDARD_ENUM dstr_get_dev_io_standard_enum_by_string(const std::string &
 {
     int value = 0;
     return find_enum_by_text(IO_STANDARD_DOMAIN, name, value) ? value : 0;
+}
+
+DEV_CURRENT_STRENGTH_ENUM dstr_get_dev_current_strength_enum_by_string(const std::string &name)
+{
+    int value = 0;
+    return find_enum_by_text(CURRENT_STRENGTH_DOMAIN, name, value) ? value : 0;
 }
 
 bool dstr_exists_dev_part_enum_by_string(const std::string &name)

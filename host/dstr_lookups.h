@@ -11,6 +11,8 @@
 bool dstr_exists_dev_io_standard_enum_by_string(const std::string &name);
 // That standard (the smallest value when several share the text); 0 when none does.
 DEV_IO_STANDARD_ENUM dstr_get_dev_io_standard_enum_by_string(const std::string &name);
+// The same for current strengths, among the texts of domain "current_strength".
+DEV_CURRENT_STRENGTH_ENUM dstr_get_dev_current_strength_enum_by_string(const std::string &name);
 
 // Whether a known part has exactly that name; the part, or 0 when none has.
 bool dstr_exists_dev_part_enum_by_string(const std::string &name);

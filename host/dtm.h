@@ -14,6 +14,10 @@
 
 typedef int DEV_FAMILY_ENUM;
 typedef int DB_DELAY_CHAIN_TYPE;
+typedef int DEV_CURRENT_STRENGTH_ENUM;
+
+// What the timing models answer for a table key they hold no value for: -2^31 + 1.
+constexpr int DTM_NO_VALUE = -2147483647;
 
 // A node of the timing model: delays in picoseconds keyed by the twelve
 // integers of a query.
@@ -30,8 +34,27 @@ class DTM_NODE
     void set_delay(int dtm_enum, int index, int key1, int key2, int delay);
     const std::map<KEY, int> &get_delays() const { return m_delays; }
 
+    // The value the node's general table, or its I/O table, holds for the
+    // twelve keys; DTM_NO_VALUE when the design gives none.
+    int get_table_value(int key1, int key2, int key3, int key4, int key5, int key6, int key7,
+                        int key8, int key9, int key10, int key11, int key12) const;
+    int get_io_table_value(int key1, int key2, int key3, int key4, int key5, int key6, int key7,
+                           int key8, int key9, int key10, int key11, int key12) const;
+    // The timing models' current strength of a device current strength: the
+    // design's (HOST_TIMING_DATA::current_strength_dtm_enums), else the
+    // device value unchanged.
+    static int get_current_strength_dtm_enum_from_dev_enum(DEV_CURRENT_STRENGTH_ENUM strength);
+
+    // Host side: the values of the two tables.
+    void set_table_value(const KEY &keys, int value) { m_table_values[keys] = value; }
+    void set_io_table_value(const KEY &keys, int value) { m_io_table_values[keys] = value; }
+    const std::map<KEY, int> &get_table_values() const { return m_table_values; }
+    const std::map<KEY, int> &get_io_table_values() const { return m_io_table_values; }
+
   private:
     std::map<KEY, int> m_delays;
+    std::map<KEY, int> m_table_values;
+    std::map<KEY, int> m_io_table_values;
 };
 
 // The timing manager of an atom: which timing model and device timing model
@@ -58,6 +81,8 @@ struct HOST_TIMING_DATA
     DTM_NODE device_root;
     std::map<std::pair<int, int>, DTM_NODE> model_roots;
     std::map<uint32_t, TAPI_MANAGER> timing_managers; // by atom id
+    // Device current strength -> the timing models' current strength.
+    std::map<DEV_CURRENT_STRENGTH_ENUM, int> current_strength_dtm_enums;
 };
 
 // A delay chain an input term uses: its chain index and setting.

@@ -163,6 +163,12 @@ static std::string term_key(int port, int index)
     return num(port) + "/" + num(index);
 }
 
+// A routing node by its global id and index.
+static std::string re_node_key(const CDB_RE_NODE *node)
+{
+    return node ? num(node->get_global_id()) + "/" + num(node->get_index()) : std::string("none");
+}
+
 void DUMP_WRITER::write_model()
 {
     HOST_MODEL &model = host_model();
@@ -622,6 +628,8 @@ void DUMP_WRITER::write_chip()
         const std::string prefix = "route_node " + num(position++);
         line(prefix + " global_id " + num(node.get_global_id()) + " index " +
              num(node.get_index()) + " re_type " + num(node.get_re_type()));
+        if (const CDB_RE_OBJECT *source = node.get_source())
+            line(prefix + " source " + re_node_key(source->get_my_node()));
         if (const CDB_RE_LOCATION_DATA *data = node.get_location_data())
         {
             std::string path = "none";
@@ -697,6 +705,8 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
     if (!atom.get_legal_bits().empty())
         line(prefix + " bits legal " + list(atom.get_legal_bits()) + " set " +
              list(atom.get_set_bits()));
+    if (const CDB_RE_NODE *element = atom.get_routing_element())
+        line(prefix + " routing_element " + re_node_key(element));
     for (const auto &entry : atom.get_attributes())
     {
         const HOST_ATTR_VALUE &value = entry.second;
@@ -754,6 +764,8 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
                  quote(oterm->get_instance_name()->get_short_hpath()));
         if (!oterm->get_wysiwyg_port_name().empty())
             line(prefix + " output " + key + " port_name " + quote(oterm->get_wysiwyg_port_name()));
+        if (const CDB_RE_OBJECT *re_oterm = oterm->get_equivalent_re_oterm())
+            line(prefix + " output " + key + " re_node " + re_node_key(re_oterm->get_my_node()));
         if (oterm->has_fanout())
         {
             std::string sinks;

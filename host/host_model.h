@@ -18,6 +18,7 @@
 #include "host/big_time.h"
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
+#include "host/cut_acf_assignment.h"
 #include "host/cut_pll.h"
 #include "host/cut_ram_util.h"
 #include "host/dev.h"
@@ -135,6 +136,14 @@ struct HOST_MODEL
     std::map<int, DEV_VOLTAGE_ENUM> voltage_enum_by_millivolts;
 
     HOST_PLL_DATA plls;
+
+    // ---- memory-interface pins (host/cut_acf_assignment.h, host/cut.h) ----
+    // Assignments between output terms, and the I/O utility's current
+    // strength by (family, I/O standard, strength asked for).
+    HOST_ACF_ASSIGNMENT_DATA acf_assignments;
+    std::map<std::tuple<DEV_FAMILY_ENUM, DEV_IO_STANDARD_ENUM, DEV_CURRENT_STRENGTH_ENUM>,
+             DEV_CURRENT_STRENGTH_ENUM>
+        io_current_strengths_for;
 };
 
 HOST_MODEL &host_model();

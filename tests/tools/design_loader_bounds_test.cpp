@@ -138,6 +138,26 @@ std::vector<BAD_DESIGN> bad_designs()
              "vectors": {"3": [1, 2]}}]}})"),
          "/device/package/pins/0/vectors/3/1", "a bank of 2 is out of range (0 to 1)"},
 
+        // The package-skew tables look a channel pin's delay up through its
+        // pad's bonded package pin, in the device's and the migration parts'
+        // packages.
+        {"PadBondedToThePinAfterTheLast", example_with("/device/pads/0/ints/1", 14),
+         "/device/pads/0/ints/1", "a bonded package pin of 14 is out of range (-1 to 13)"},
+        {"PadBondedBelowNone", example_with("/device/pads/5/ints/1", -2),
+         "/device/pads/5/ints/1", "a bonded package pin of -2 is out of range (-1 to 13)"},
+        {"PadBondedWithoutAPackage", doc(DEVICE + R"("pads": [{"ints": {"1": 0}}]})"),
+         "/device/pads/0/ints/1", "a bonded package pin of 0 is out of range (-1 to -1)"},
+        {"PinOfANegativePackageDelay",
+         doc(DEVICE + R"("package": {"pins": [{"name": "A1", "ints": {"9": 5}},
+             {"name": "A2", "ints": {"9": -5}}]}})"),
+         "/device/package/pins/1/ints/9",
+         "a package delay of -5 is out of range (0 to 2147483647)"},
+        {"MigrationPinOfANegativePackageDelay",
+         doc(DEVICE + R"("migration": {"chain": [2], "parts": [{"part": 2, "package":
+             {"pins": [{"name": "A1", "ints": {"9": -2147483648}}]}}]}})"),
+         "/device/migration/parts/0/package/pins/0/ints/9",
+         "a package delay of -2147483648 is out of range (0 to 2147483647)"},
+
         // Placement and clock regions.
         {"CellNotOnTheDie", example_with("/atoms/8/location", 4294967294LL), "/atoms/8/location",
          "location 4294967294 is not a location of the die"},
@@ -328,6 +348,10 @@ TEST(DesignLoaderBounds, ValuesAtTheLimitsLoad)
             [0, 0, 4, 4]]}], "locations": [{"location": 7, "items": {"13": 0, "14": 4}}]}})"),
         doc(DEVICE + R"("die": {"elements": [{"element": 291, "gids": [7]}]}})"),
         example_with("/device/pads/0/ints/2", 2),
+        example_with("/device/pads/0/ints/1", 13),
+        example_with("/device/pads/0/ints/1", -1),
+        doc(DEVICE + R"("pads": [{"ints": {"1": -1}}], "package": {"pins": [{"name": "A1",
+            "ints": {"9": 0}}, {"name": "A2", "ints": {"9": 2147483647}}]}})"),
         example_with("/device/package/pins/0/ints/2", 2),
         doc(R"("atoms": [{"id": 1, "type": 1, "inputs": [{"port": 1, "global": 0},
             {"port": 2, "global": 11}]}])"),

@@ -915,8 +915,8 @@ static const char *const SAME_DESIGN_JSON = R"({
      "inputs": [{"port": 19, "tie": "gnd", "logical_tie": "vcc", "inverted": true, "global": 4,
                  "usages": [2, 1]},
                 {"port": 7, "index": 1}],
-     "outputs": [{"port": 3, "registered": true}, {"port": 9, "preferred": true}]},
-    {"id": 11, "type": 9003, "kinds": ["ram"], "name": "top|ram",
+     "outputs": [{"port": 3, "registered": true}, {"port": 9, "preferred": true, "re_node": 12}]},
+    {"id": 11, "type": 9003, "kinds": ["ram"], "name": "top|ram", "routing_element": 9,
      "outputs": [{"port": 9, "index": 1, "literal_index": 1}],
      "ram": {"ports": [{"flags": [3, 55, 75, 76], "first_address": 0, "last_address": 3,
                         "data_width": 2},
@@ -933,7 +933,7 @@ static const char *const SAME_DESIGN_JSON = R"({
   "routing": {"nodes": [{"global_id": 10, "index": 1, "re_type": 7,
                          "location_data": {"path": [[0, 300], [1, 120]]}},
                         {"global_id": 9}, {"global_id": 12, "location_data": {}},
-                        {"global_id": 13, "location_data": {"path": []}}]},
+                        {"global_id": 13, "location_data": {"path": []}, "source": 10}]},
   "config": {"use_new_rpt": "on"},
   "utility_counts": {"ale_count": 1200, "atom_counter.7": 950},
   "log": [{"kind": 5, "fields": ["a", "b"]}, {"kind": 19}],
@@ -1081,6 +1081,7 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.route_node(9, 0);
     b.re_node(12, 0, 0).make_location_data();
     b.re_node(13, 0, 0).make_location_data().make_physical_path();
+    b.re_source(13, 10).routing_element(11, 9).re_oterm(3, 9, 0, 12);
     b.cfg("use_new_rpt", "on");
     b.utility_count("ale_count", 1200).utility_count("atom_counter.7", 950);
     b.log_entry(5, {"a", "b"}).log_entry(19, {});
@@ -1185,6 +1186,9 @@ TEST(HostDump, SeesEveryKindOfFact)
          [](DESIGN_BUILDER &b) { b.chip().get_re_netlist()->find_node(9)->set_re_type(3); }},
         {"RoutePath", [](DESIGN_BUILDER &b)
          { b.chip().get_re_netlist()->find_node(12)->make_location_data().make_physical_path(); }},
+        {"RouteSource", [](DESIGN_BUILDER &b) { b.re_source(12, 9); }},
+        {"RoutingElement", [](DESIGN_BUILDER &b) { b.routing_element(3, 9); }},
+        {"RoutingOutputTerm", [](DESIGN_BUILDER &b) { b.re_oterm(3, 3, 0, 9); }},
         {"MigrationTarget", [](DESIGN_BUILDER &b) { b.migration_target("CV5D"); }},
         {"MigrationStatus", [](DESIGN_BUILDER &b) { b.migration_status(2, {1}, 1); }},
         {"SectionOption", [](DESIGN_BUILDER &b)

@@ -13,7 +13,9 @@
 
 #include "host/cga.h"
 #include "host/cut.h"
+#include "host/cut_dqs.h"
 #include "host/cut_ram_util.h"
+#include "host/cut_rpt_utility_counts.h"
 
 namespace design_loader
 {
@@ -233,7 +235,8 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
                   {"id", "type", "kinds", "name", "hierarchy_path", "location",
                    "location_element", "lab",
                    "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
-                   "inputs", "outputs", "ram", "ffpll", "pll", "pll_sources", "enum_options"});
+                   "inputs", "outputs", "ram", "ffpll", "pll", "pll_sources", "enum_options",
+                   "msk_lvds", "routing_element"});
     const JSON_PATH id_path(path, "id");
     m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
     if (m_builder.netlist().find_atom(m_atom.id))
@@ -305,7 +308,19 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
             parse_pll_sources(item, item_path);
         else if (name == "enum_options")
             parse_enum_options(item, item_path);
+        else if (name == "msk_lvds")
+            parse_msk_lvds(item, item_path);
+        else if (name == "routing_element")
+        {
+            ROUTING_LINK_ITEMS link;
+            link.kind = ROUTING_LINK_ITEMS::ATOM_ROUTING_ELEMENT;
+            link.term.atom = m_atom.id;
+            link.global_id = int_of<uint32_t>(item, item_path);
+            link.path = item_path.text();
+            m_pending_routing_links.push_back(std::move(link));
+        }
     }
+    check_dll_phase_shift(object, path);
     if (m_atom.hierarchy_path && !m_atom.name)
         fail(JSON_PATH(path, "hierarchy_path"),
              "a hierarchy path needs the atom's instance name (name)");
@@ -321,6 +336,35 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
                      "instance name " + quote_text(*m_atom.name) +
                          " holds assignment variable " + std::to_string(option.first) +
                          " in an earlier atom");
+    }
+}
+
+// The Maskel LVDS view of a receiver (atom type 17) or a transmitter (18);
+// a transmitter's view answers only its data width.
+void DESIGN_READER::parse_msk_lvds(const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path, {"data_width", "dpa_enabled", "fifo_enabled"});
+    if (m_atom.type != CDB_ATOM_MSK_LVDS_RX_ENUM && m_atom.type != CDB_ATOM_MSK_LVDS_TX_ENUM)
+        fail(path, "a Maskel LVDS view needs atom type 17 (receiver) or 18 (transmitter), "
+                   "found type " +
+                       std::to_string(m_atom.type));
+    m_atom.msk_lvds_present = true;
+    for (const auto &member : object)
+    {
+        const std::string_view name = member.first;
+        const JSON_PATH item_path(path, name);
+        if (name == "data_width")
+        {
+            m_atom.msk_lvds_data_width = int_of<uint32_t>(member.second, item_path);
+            continue;
+        }
+        if (m_atom.type == CDB_ATOM_MSK_LVDS_TX_ENUM)
+            fail(item_path, "a transmitter's view (atom type 18) has only a data width");
+        if (name == "dpa_enabled")
+            m_atom.msk_lvds_dpa_enabled = bool_of(member.second, item_path);
+        else
+            m_atom.msk_lvds_fifo_enabled = bool_of(member.second, item_path);
     }
 }
 
@@ -991,7 +1035,8 @@ void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
         const JSON_PATH term_path(path, i);
         const JSON::object_t &object = object_of(inputs[i], term_path);
         check_members(object, term_path,
-                      {"port", "index", "tie", "logical_tie", "inverted", "global", "usages"});
+                      {"port", "index", "tie", "logical_tie", "inverted", "connected", "global",
+                       "usages"});
         INPUT_ITEMS term;
         term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
         for (const auto &member : object)
@@ -1005,6 +1050,8 @@ void DESIGN_READER::parse_inputs(const JSON &value, const JSON_PATH &path)
                 term.logical_tie = tie_of(member.second, item_path);
             else if (member.first == "inverted")
                 term.inverted = bool_of(member.second, item_path);
+            else if (member.first == "connected")
+                term.connected = bool_of(member.second, item_path);
             else if (member.first == "global")
             {
                 // The global-signal tables keep one flag per kind of network.
@@ -1036,8 +1083,9 @@ void DESIGN_READER::parse_outputs(const JSON &value, const JSON_PATH &path)
         const JSON::object_t &object = object_of(outputs[i], term_path);
         check_members(object, term_path,
                       {"port", "index", "registered", "global", "name", "literal_index",
-                       "port_name", "usages", "preferred"});
+                       "port_name", "usages", "preferred", "re_node"});
         OUTPUT_ITEMS term;
+        ROUTING_LINK_ITEMS re_node; // the term's routing node, when named
         term.port = int_of<int>(need(object, term_path, "port"), JSON_PATH(term_path, "port"));
         for (const auto &member : object)
         {
@@ -1063,6 +1111,17 @@ void DESIGN_READER::parse_outputs(const JSON &value, const JSON_PATH &path)
                     fail(item_path, "a second preferred output term");
                 preferred_seen = preferred_seen || term.preferred;
             }
+            else if (member.first == "re_node")
+            {
+                re_node.global_id = int_of<uint32_t>(member.second, item_path);
+                re_node.path = item_path.text();
+            }
+        }
+        if (!re_node.path.empty())
+        {
+            re_node.kind = ROUTING_LINK_ITEMS::OUTPUT_RE_NODE;
+            re_node.term = TERM_REF{m_atom.id, term.port, term.index};
+            m_pending_routing_links.push_back(std::move(re_node));
         }
         m_atom.outputs.push_back(std::move(term));
     }
@@ -1116,6 +1175,8 @@ void DESIGN_READER::build_atom()
             iterm->set_logical_tie(term.logical_tie);
         if (term.inverted)
             iterm->set_inverted(true);
+        if (term.connected)
+            iterm->set_connected_undriven(true);
         if (term.global)
             iterm->set_global(*term.global);
         for (int usage : term.usages)
@@ -1145,6 +1206,10 @@ void DESIGN_READER::build_atom()
         build_ffpll();
     if (m_atom.pll_present)
         m_builder.pll(m_atom.id) = std::move(m_atom.pll);
+    if (m_atom.msk_lvds_present)
+        m_builder.msk_lvds(m_atom.id, m_atom.msk_lvds_data_width,
+                           m_atom.msk_lvds_dpa_enabled.value_or(false),
+                           m_atom.msk_lvds_fifo_enabled.value_or(false));
     if (!m_atom.ram.present)
         return;
     const RAM_ITEMS &given = m_atom.ram;
@@ -1197,5 +1262,129 @@ void DESIGN_READER::build_ffpll()
         m_builder.ffpll_min_fref(id, *ffpll.min_fref);
     if (ffpll.max_fref)
         m_builder.ffpll_max_fref(id, *ffpll.max_fref);
+}
+
+// ---- the DLL, DQS and clock delay control atoms ----
+
+// The DLL Summary writes a DLL's phase shift (enumeration attribute 43) only
+// for its values 0, 1 and 2 (0, 72 and 90 degrees).
+void DESIGN_READER::check_dll_phase_shift(const JSON::object_t &object,
+                                          const JSON_PATH &path) const
+{
+    if (std::find(m_atom.kinds.begin(), m_atom.kinds.end(), CDB_ATOM_KIND_dll) ==
+        m_atom.kinds.end())
+        return;
+    const JSON_REF attributes = find(object, "attributes");
+    if (!attributes)
+        return;
+    const JSON_PATH attributes_path(path, "attributes");
+    const JSON_REF enums = find(object_of(*attributes, attributes_path), "enum");
+    if (!enums)
+        return;
+    const JSON_PATH enums_path(attributes_path, "enum");
+    for (const auto &entry : object_of(*enums, enums_path))
+    {
+        const JSON_PATH entry_path(enums_path, entry.first);
+        if (attribute_key(entry.first, HOST_ATTR_ENUM, "enum", entry_path) != CGA_ENUM_PHASE_SHIFT)
+            continue;
+        const int phase_shift = int_of<int>(entry.second, entry_path);
+        if (phase_shift < 0 || phase_shift > 2)
+            fail(entry_path, "a DLL phase shift of " + std::to_string(phase_shift) +
+                                 " is out of range " + range_text(0, 2));
+    }
+}
+
+namespace
+{
+// The DLL types whose first atom decides the DLL Summary's columns, and whose
+// lock cycles the summary knows without jitter reduction.
+bool is_dll_header_type(const CDB_ATOM_NODE *atom)
+{
+    switch (atom->get_atom_type())
+    {
+    case 303:
+    case 26:
+    case 205:
+    case 386:
+    case 341:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name the clock delay control table shows for an atom: its preferred
+// output term's, or its own when it has no output term.
+const HDB_INSTANCE_NAME *shown_instance_name(const CDB_ATOM_NODE *atom)
+{
+    const CDB_ATOM_OTERM *oterm = atom->get_prf_oterm();
+    return oterm ? oterm->get_instance_name() : atom->get_instance_name();
+}
+} // namespace
+
+// What the DLL and DQS Summaries and the clock delay control table need of
+// their atoms once the document is read: the die that places a DLL or a DQS
+// pin, the lock cycles of every DLL shown, a DLL where a DQS pin names one,
+// and for each clock delay control block the pin that drives its clock input
+// and the names of both.
+void DESIGN_READER::check_clocking_atoms() const
+{
+    static const DB_INPUT_PORT_TYPE CLK_DELAY_CTRL_CLOCK_INPUT = 7;
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    const bool die = device && device->get_die_info();
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    // The DLL Summary is computed when a DLL of the header types exists.
+    bool dll_table = false;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list() && !dll_table; ++it)
+        dll_table = is_dll_header_type(*it);
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        if (!die && is_dll_header_type(atom))
+            fail(atom_path, "a DLL of type " + std::to_string(atom->get_atom_type()) +
+                                " needs the device's die information (device.die) for the "
+                                "DLL Summary");
+        if (!die && CUT_UTIL::is_dqs(atom))
+            fail(atom_path, "a DQS pin (fact dqs) needs the device's die information "
+                            "(device.die) for the DQS Summary");
+        bool low_jitter = false;
+        if (dll_table && atom->is_dll() && !is_dll_header_type(atom) &&
+            !(cga_current_interface()->get_bool_data(atom, CGA_BOOL_JITTER_REDUCTION,
+                                                     &low_jitter) &&
+              low_jitter))
+            fail(atom_path, "a DLL of type " + std::to_string(atom->get_atom_type()) +
+                                " needs jitter reduction on (bool attribute 91): the DLL "
+                                "Summary knows the lock cycles of other DLLs only for types "
+                                "303, 26, 205, 386 and 341");
+        const int64_t dll_id = atom->get_fact(CUT_FACT_DQS_DLL, -1);
+        if (dll_id >= 0 && dll_id <= static_cast<int64_t>(UINT32_MAX))
+        {
+            const CDB_ATOM_NODE *dll = netlist.find_atom(static_cast<uint32_t>(dll_id));
+            const JSON_PATH facts_path(atom_path, "facts");
+            if (dll && !dll->is_dll())
+                fail(JSON_PATH(facts_path, CUT_FACT_DQS_DLL),
+                     "atom " + std::to_string(dll_id) + " is not a DLL (kind dll)");
+        }
+        if (!atom->is_clk_delay_ctrl())
+            continue;
+        const CDB_ATOM_ITERM *clock = atom->get_input_term_by_type(CLK_DELAY_CTRL_CLOCK_INPUT, 0);
+        const CDB_ATOM_OTERM *source =
+            clock && !clock->is_vcc_or_gnd() ? clock->get_source() : nullptr;
+        const CDB_ATOM_NODE *pin = source ? source->get_my_node() : nullptr;
+        if (!pin || !pin->is_pin())
+            fail(atom_path, "a clock delay control block needs its clock input (port " +
+                                std::to_string(CLK_DELAY_CTRL_CLOCK_INPUT) +
+                                ", index 0) driven by a pin (kind pin), not tied");
+        if (!shown_instance_name(atom))
+            fail(atom_path, "a clock delay control block needs an instance name: its preferred "
+                            "output term's, or its own when it has no output term");
+        if (!shown_instance_name(pin))
+            fail(atom_path, "the pin (atom " + std::to_string(pin->get_id()) +
+                                ") that drives a clock delay control block needs an instance "
+                                "name: its preferred output term's, or its own when it has no "
+                                "output term");
+    }
 }
 } // namespace design_loader

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ constexpr int PIN_INT_BANK = 2;
 constexpr int PIN_VECTOR_BANKS = 3;
 constexpr int PAD_INT_IOVCC_GROUP = 8;
 constexpr int PAD_INT_IOGND_GROUP = 9;
+constexpr int PAD_INT_BONDED_PIN = 1;          // the package pin bonded to the pad, -1 none
+constexpr int PIN_INT_PACKAGE_DELAY = 9;       // the package trace delay of a pin, ps
 constexpr int ELEMENT_LE = 7;
 constexpr int ELEMENT_LAB = 227;
 constexpr int ELEMENT_FCLK = 291;              // periphery clock
@@ -71,6 +74,7 @@ struct INPUT_ITEMS
     CDB_ATOM_ITERM::TIE_ENUM tie = CDB_ATOM_ITERM::TIE_NONE;
     CDB_ATOM_ITERM::TIE_ENUM logical_tie = CDB_ATOM_ITERM::TIE_NONE;
     bool inverted = false;
+    bool connected = false; // connected though neither driven nor tied
     std::optional<int> global;
     std::vector<int> usages;
 };
@@ -121,6 +125,24 @@ struct PLL_SOURCE_ITEMS
     bool dedicated = false;
     size_t atom_position = 0; // the atom's place in atoms[]
     size_t index = 0;         // the source's place in its pll_sources
+};
+
+// A routing node named by its global id, resolved once the atoms and the
+// routing nodes are read: the node that drives a routing node, or the routing
+// element of an atom or of one of its output terms.
+struct ROUTING_LINK_ITEMS
+{
+    enum KIND_ENUM
+    {
+        NODE_SOURCE,
+        ATOM_ROUTING_ELEMENT,
+        OUTPUT_RE_NODE
+    };
+    KIND_ENUM kind = NODE_SOURCE;
+    CDB_RE_NODE *node = nullptr; // NODE_SOURCE: the node driven
+    TERM_REF term;               // the atom; for OUTPUT_RE_NODE the output term
+    uint32_t global_id = 0;      // the node named
+    std::string path;            // the member that names it
 };
 
 struct RAM_SLICE_ITEMS
@@ -181,6 +203,11 @@ struct ATOM_ITEMS
     HOST_PLL_RECORD pll;
     std::vector<std::pair<uint32_t, bool>> pll_sources; // source atom, dedicated path
     std::vector<std::pair<int, int>> enum_options;      // assignment variable, value
+    // The Maskel LVDS view (msk_lvds): data width, DPA enabled, FIFO enabled.
+    bool msk_lvds_present = false;
+    uint32_t msk_lvds_data_width = 0;
+    std::optional<bool> msk_lvds_dpa_enabled;
+    std::optional<bool> msk_lvds_fifo_enabled;
 
     // Keeps the lists' storage for the next atom.
     void clear()
@@ -211,6 +238,10 @@ struct ATOM_ITEMS
         }
         pll_sources.clear();
         enum_options.clear();
+        msk_lvds_present = false;
+        msk_lvds_data_width = 0;
+        msk_lvds_dpa_enabled.reset();
+        msk_lvds_fifo_enabled.reset();
     }
 };
 
@@ -266,6 +297,11 @@ private:
     void check_atom_locations() const;
     void check_atom_terms() const;
     void check_pin_directions() const;
+    // What the DLL, DQS and clock delay control panels need of the atoms.
+    void check_dll_phase_shift(const JSON::object_t &object, const JSON_PATH &path) const;
+    void check_clocking_atoms() const;
+    // What the LVDS package-skew tables need of the atoms (atoms_pkg_skew_check.cpp).
+    void check_pkg_skew_atoms() const;
 
     // ---- the document ----
     void read_document(const JSON &root);
@@ -278,6 +314,8 @@ private:
     void read_die(const JSON &value, const JSON_PATH &path);
     void read_pads(const JSON &value, const JSON_PATH &path);
     void read_package(const JSON &value, const JSON_PATH &path);
+    // The pads' bonded package pins, once the package is read.
+    void check_bonded_pins(const JSON_PATH &pads_path) const;
     void read_package_pins(const JSON &value, const JSON_PATH &path, DEV_PKG_INFO &package,
                            uint32_t pad_count);
     template <typename EDIT>
@@ -306,6 +344,17 @@ private:
     void read_pll_bandwidth_ranges(const JSON &value, const JSON_PATH &path);
     void read_pll_loop_settings(const JSON &value, const JSON_PATH &path);
     void read_hardcoded_voltages(const JSON &value, const JSON_PATH &path);
+    // The memory-interface pin data: term assignments, the timing models'
+    // tables and the I/O utility's current strengths.
+    void read_acf_assignments(const JSON &value, const JSON_PATH &path);
+    TERM_REF output_term_ref_of(const JSON &value, const JSON_PATH &path) const;
+    void check_dq_group_pins(
+        const JSON_PATH &path,
+        const std::map<std::tuple<uint32_t, int, int>, std::pair<size_t, std::optional<TERM_REF>>>
+            &first_groups) const;
+    void read_timing_models(const JSON &value, const JSON_PATH &path);
+    void read_timing_root(const JSON::object_t &object, const JSON_PATH &path, DTM_NODE &root);
+    void read_io_current_strengths(const JSON &value, const JSON_PATH &path);
 
     void on_atom(const JSON &value, size_t position);
     void on_connection(const JSON &value, size_t position);
@@ -329,6 +378,7 @@ private:
                              bool boolean) const;
     void parse_pll_sources(const JSON &value, const JSON_PATH &path);
     void parse_enum_options(const JSON &value, const JSON_PATH &path);
+    void parse_msk_lvds(const JSON &value, const JSON_PATH &path);
     void parse_inputs(const JSON &value, const JSON_PATH &path);
     void parse_outputs(const JSON &value, const JSON_PATH &path);
     void parse_ram(const JSON &value, const JSON_PATH &path);
@@ -340,6 +390,7 @@ private:
     void apply_connection(const CONNECTION_ITEMS &connection);
     void apply_pending_connections();
     void apply_pending_pll_sources();
+    void apply_pending_routing_links();
 
     DESIGN_BUILDER &m_builder;
     const JSON_PATH m_root;
@@ -354,6 +405,7 @@ private:
     bool m_atoms_done = false;
     std::vector<CONNECTION_ITEMS> m_pending_connections;
     std::vector<PLL_SOURCE_ITEMS> m_pending_pll_sources;
+    std::vector<ROUTING_LINK_ITEMS> m_pending_routing_links;
     // (instance name, assignment variable) of the atoms' enumerated options.
     std::set<std::pair<std::string, int>> m_enum_option_keys;
     std::vector<DIE_LOCATION_ITEMS> m_die_locations;
@@ -382,6 +434,8 @@ private:
     std::string m_largest_memory_path;
     // The pad information's bank, IOVCC-group and IOGND-group counts.
     std::optional<int> m_pad_counts[3];
+    // The pads that name their bonded package pin: position in device.pads, pad id.
+    std::vector<std::pair<size_t, uint32_t>> m_bonded_pads;
     // The chip names devices the design migrates to.
     bool m_migration_targets = false;
     std::set<std::string> m_part_names; // names of parts[], read before chip

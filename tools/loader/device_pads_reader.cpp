@@ -1,8 +1,10 @@
 // Reads the `device` section of docs/design-format.md, its `pad_info`, `pads`
-// and `package` members: the pad information with its I/O rules, the pads,
-// the package pins and the I/O standard descriptors.
+// and `package` members: the pad information with its I/O rules, the pads
+// with their bonded package pins, the package pins with their delays and the
+// I/O standard descriptors.
 #include "tools/loader/design_reader.h"
 
+#include <limits>
 #include <set>
 
 namespace design_loader
@@ -96,11 +98,32 @@ void DESIGN_READER::read_pads(const JSON &value, const JSON_PATH &path)
             if (const std::optional<int> &count = m_pad_counts[k + 1])
                 check_int_item(items, entry_path, s_groups[k].item, 0, int64_t{*count} - 1,
                                s_groups[k].what);
+        if (int_item(items, PAD_INT_BONDED_PIN))
+            m_bonded_pads.push_back({i, pad.get_id()});
         items.apply(pad);
         if (const JSON_REF standards = find(object, "io_standards"))
             read_io_standard_descs(*standards, JSON_PATH(entry_path, "io_standards"),
                                    [&](int standard) -> DEV_IO_STANDARD_DESC &
                                    { return pad.edit_io_standard_desc(standard); });
+    }
+}
+
+// A pad's bonded package pin is -1 (none) or a pin of the package; the
+// package-skew tables look its delay up by it.
+void DESIGN_READER::check_bonded_pins(const JSON_PATH &pads_path) const
+{
+    const int pins = m_builder.pkg_info().get_number_of_pins();
+    for (const auto &entry : m_bonded_pads)
+    {
+        const int pin = m_builder.pad_info().get_pad(static_cast<int>(entry.second))
+                            ->get_int_data(PAD_INT_BONDED_PIN);
+        if (pin >= -1 && pin < pins)
+            continue;
+        const JSON_PATH pad_path(pads_path, entry.first);
+        const JSON_PATH ints_path(pad_path, "ints");
+        fail(JSON_PATH(ints_path, std::to_string(PAD_INT_BONDED_PIN)),
+             "a bonded package pin of " + std::to_string(pin) + " is out of range " +
+                 range_text(-1, int64_t{pins} - 1));
     }
 }
 
@@ -181,6 +204,8 @@ void DESIGN_READER::read_package_pins(const JSON &value, const JSON_PATH &pins_p
         RECORD_ITEMS items = parse_record(pin, entry_path);
         // A pin's bank, or the banks a reference pin serves, index the bank list.
         check_bank_items(items, entry_path, PIN_INT_BANK, PIN_VECTOR_BANKS);
+        check_int_item(items, entry_path, PIN_INT_PACKAGE_DELAY, 0,
+                       std::numeric_limits<int>::max(), "a package delay of");
         const uint32_t index = package.add_pin(name, std::move(pad_ids));
         items.apply(*package.get_pin_record(index));
     }

@@ -63,6 +63,7 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         read_pads(*member, JSON_PATH(path, "pads"));
     if (const JSON_REF member = find(object, "package"))
         read_package(*member, JSON_PATH(path, "package"));
+    check_bonded_pins(JSON_PATH(path, "pads"));
     if (const JSON_REF member = find(object, "migration"))
         read_migration(*member, JSON_PATH(path, "migration"));
     if (const JSON_REF member = find(object, "part_info"))

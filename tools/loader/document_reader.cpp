@@ -160,7 +160,8 @@ void DESIGN_READER::read_document(const JSON &root)
                    "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
                    "services", "report", "utility_counts", "acf_variables", "wildcard_conflicts",
                    "variable_user_names", "report_utility_tables", "pll_bandwidth_ranges",
-                   "pll_loop_settings"});
+                   "pll_loop_settings", "acf_assignments", "timing_models",
+                   "io_current_strengths"});
     on_format(need(object, m_root, "format"));
     if (const JSON_REF atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -215,15 +216,25 @@ void DESIGN_READER::read_document(const JSON &root)
         read_pll_bandwidth_ranges(*value, JSON_PATH(m_root, "pll_bandwidth_ranges"));
     if (const JSON_REF value = find(object, "pll_loop_settings"))
         read_pll_loop_settings(*value, JSON_PATH(m_root, "pll_loop_settings"));
+    if (const JSON_REF value = find(object, "timing_models"))
+        read_timing_models(*value, JSON_PATH(m_root, "timing_models"));
+    if (const JSON_REF value = find(object, "io_current_strengths"))
+        read_io_current_strengths(*value, JSON_PATH(m_root, "io_current_strengths"));
 
     // Without an atoms array the connections wait until here, and then name
     // atoms that do not exist.
     m_atoms_done = true;
     apply_pending_pll_sources();
     apply_pending_connections();
+    apply_pending_routing_links();
     check_atom_locations();
     check_atom_terms();
     check_pin_directions();
+    check_clocking_atoms();
+    check_pkg_skew_atoms();
+    // Assignments name output terms, which the connections may have made.
+    if (const JSON_REF value = find(object, "acf_assignments"))
+        read_acf_assignments(*value, JSON_PATH(m_root, "acf_assignments"));
     if (const JSON_REF value = find(object, "idb"))
         read_idb(*value, JSON_PATH(m_root, "idb"));
 }

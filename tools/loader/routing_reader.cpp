@@ -19,7 +19,7 @@ void DESIGN_READER::on_route_node(const JSON &value, size_t position)
 {
     const JSON_PATH path(m_route_nodes_path, position);
     const JSON::object_t &node = object_of(value, path);
-    check_members(node, path, {"global_id", "index", "re_type", "location_data"});
+    check_members(node, path, {"global_id", "index", "re_type", "location_data", "source"});
     const uint32_t global_id =
         int_of<uint32_t>(need(node, path, "global_id"), JSON_PATH(path, "global_id"));
     int index = 0;
@@ -60,12 +60,24 @@ void DESIGN_READER::on_route_node(const JSON &value, size_t position)
             }
         }
     }
-    if (!re_type && !location_data)
+    // The node that drives this one, which may come later in the list.
+    const JSON_REF source = find(node, "source");
+    if (!re_type && !location_data && !source)
     {
         m_builder.route_node(global_id, index);
         return;
     }
     CDB_RE_NODE &re_node = m_builder.re_node(global_id, index, re_type);
+    if (source)
+    {
+        const JSON_PATH source_path(path, "source");
+        ROUTING_LINK_ITEMS link;
+        link.kind = ROUTING_LINK_ITEMS::NODE_SOURCE;
+        link.node = &re_node;
+        link.global_id = int_of<uint32_t>(*source, source_path);
+        link.path = source_path.text();
+        m_pending_routing_links.push_back(std::move(link));
+    }
     if (location_data)
     {
         CDB_RE_LOCATION_DATA &data = re_node.make_location_data();
@@ -76,5 +88,33 @@ void DESIGN_READER::on_route_node(const JSON &value, size_t position)
                 physical.add_segment(segment.first, segment.second);
         }
     }
+}
+
+// The routing nodes named by a node's source, an atom's routing element and
+// an output term's routing node exist once the document is read; a global id
+// names the first node of that id.
+void DESIGN_READER::apply_pending_routing_links()
+{
+    const CDB_RE_NETLIST *netlist = m_builder.chip().get_re_netlist();
+    for (const ROUTING_LINK_ITEMS &link : m_pending_routing_links)
+    {
+        CDB_RE_NODE *named = netlist->find_node(link.global_id);
+        if (!named)
+            fail_at(link.path, "no routing node with global id " + std::to_string(link.global_id));
+        switch (link.kind)
+        {
+        case ROUTING_LINK_ITEMS::NODE_SOURCE:
+            link.node->set_source(named);
+            break;
+        case ROUTING_LINK_ITEMS::ATOM_ROUTING_ELEMENT:
+            m_builder.routing_element(link.term.atom, link.global_id);
+            break;
+        case ROUTING_LINK_ITEMS::OUTPUT_RE_NODE:
+            m_builder.re_oterm(link.term.atom, link.term.port, link.term.index, link.global_id);
+            break;
+        }
+    }
+    m_pending_routing_links.clear();
+    m_pending_routing_links.shrink_to_fit();
 }
 } // namespace design_loader
