@@ -1,12 +1,15 @@
 // Writes a synthetic placed design: a Corvane V device whose LAB grid is sized
 // to the core, a package with one pad per pin, clock regions, and a netlist of
-// pins, PLLs, clock buffers and a mixed core, each atom fed only by earlier ones.
+// pins, PLLs, clock buffers, a mixed core and the periphery blocks of a large
+// design (LVDS channels, DLLs, clock delay control blocks), each atom fed only
+// by earlier ones.
 #include "bench/design_generator.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -117,10 +120,16 @@ struct LAYOUT
 {
     GENERATOR_MIX mix;
     uint32_t first_data_pin = 0;
+    uint32_t first_lvds_rx_pin = 0;
     uint32_t first_pll = 0;
     uint32_t first_clock_buffer = 0;
     uint32_t first_core = 0;
+    uint32_t first_lvds_rx = 0;
+    uint32_t first_lvds_tx = 0;
+    uint32_t first_dll = 0;
+    uint32_t first_clk_delay_ctrl = 0;
     uint32_t first_output_pin = 0;
+    uint32_t first_lvds_tx_pin = 0;
     uint32_t labs_used = 0;
     int grid_width = 0;
     int grid_height = 0;
@@ -129,15 +138,34 @@ struct LAYOUT
     uint32_t banks = 0;
     uint32_t clock_buffer_sites = 0;
     uint32_t pll_sites = 0;
+    uint32_t lvds_rx_sites = 0;
+    uint32_t lvds_tx_sites = 0;
     std::vector<CORE_KIND_ENUM> core_kinds;
 
     uint32_t lab_count() const { return static_cast<uint32_t>(grid_width) * grid_height; }
-    // Atom id of pin q, counting clock, data and then output pins.
+    // Atom id of pin q, counting clock, data and LVDS receiver pins, then
+    // output and LVDS transmitter pins. Pin q sits on pad q.
     uint32_t pin_atom(uint32_t pin) const
     {
-        uint32_t inputs = mix.clock_pins + mix.data_pins;
+        uint32_t inputs = mix.input_pins();
         return pin < inputs ? 1 + pin : first_output_pin + (pin - inputs);
     }
+    uint32_t lvds_rx_pin(uint32_t receiver) const
+    {
+        return mix.clock_pins + mix.data_pins + receiver;
+    }
+    uint32_t lvds_tx_pin(uint32_t transmitter) const
+    {
+        return mix.input_pins() + mix.output_pins + transmitter;
+    }
+    // The PLL whose LVDS clock feeds channel c (receivers and transmitters
+    // counted apart).
+    uint32_t lvds_pll(uint32_t channel) const { return first_pll + channel % mix.plls; }
+    static bool lvds_uses_dpa(uint32_t receiver)
+    {
+        return receiver % LVDS_DPA_EVERY == 1;
+    }
+    static int lvds_data_width(uint32_t channel) { return LVDS_DATA_WIDTHS[channel % 3]; }
 };
 
 } // namespace
@@ -146,6 +174,8 @@ constexpr uint32_t PINS_PER_BANK = 48;
 constexpr uint32_t PERIPHERY_CLOCKS_PER_OCTANT = 4;
 constexpr uint32_t LOCAL_WINDOW = 256;
 constexpr uint32_t SPARE_CLOCK_PADS = 4;
+constexpr uint32_t DLL_SITES = 4;
+constexpr uint32_t CLK_DELAY_CTRL_SITES = 8;
 
 static uint32_t clamp_count(uint32_t value, uint32_t low, uint32_t high)
 {
@@ -158,10 +188,16 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
     layout.mix = generator_mix(options.atom_count);
     const GENERATOR_MIX &mix = layout.mix;
     layout.first_data_pin = 1 + mix.clock_pins;
-    layout.first_pll = layout.first_data_pin + mix.data_pins;
+    layout.first_lvds_rx_pin = layout.first_data_pin + mix.data_pins;
+    layout.first_pll = layout.first_lvds_rx_pin + mix.lvds_receivers;
     layout.first_clock_buffer = layout.first_pll + mix.plls;
     layout.first_core = layout.first_clock_buffer + mix.clock_buffers;
-    layout.first_output_pin = layout.first_core + mix.core();
+    layout.first_lvds_rx = layout.first_core + mix.core();
+    layout.first_lvds_tx = layout.first_lvds_rx + mix.lvds_receivers;
+    layout.first_dll = layout.first_lvds_tx + mix.lvds_transmitters;
+    layout.first_clk_delay_ctrl = layout.first_dll + mix.dlls;
+    layout.first_output_pin = layout.first_clk_delay_ctrl + mix.clock_delay_ctrls;
+    layout.first_lvds_tx_pin = layout.first_output_pin + mix.output_pins;
 
     // About 85% of the LABs are used.
     layout.labs_used = (mix.core() + CORE_ATOMS_PER_LAB - 1) / CORE_ATOMS_PER_LAB;
@@ -177,6 +213,8 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
     layout.banks = (layout.package_pins + PINS_PER_BANK - 1) / PINS_PER_BANK;
     layout.clock_buffer_sites = std::max(16u, 2 * mix.clock_buffers);
     layout.pll_sites = std::max(4u, 2 * mix.plls);
+    layout.lvds_rx_sites = std::max(8u, 2 * mix.lvds_receivers);
+    layout.lvds_tx_sites = std::max(8u, 2 * mix.lvds_transmitters);
 
     // The hubs lead the core; the rest is mixed.
     layout.core_kinds.reserve(mix.core());
@@ -233,6 +271,44 @@ static POINT pll_point(const LAYOUT &layout, uint32_t site)
 static POINT clock_buffer_point(const LAYOUT &layout, uint32_t site)
 {
     return {layout.grid_width / 2 + 1, layout.grid_height / 2 + 1, static_cast<int>(site)};
+}
+
+// An LVDS channel's SERDES sits beside its pin's pad; a DLL in a corner, by
+// the PLLs; a clock delay control block beside the pad of the clock pin that
+// drives it.
+constexpr int PERIPHERY_BLOCK_Z = 32;
+
+static POINT lvds_rx_point(const LAYOUT &layout, uint32_t receiver)
+{
+    POINT point = pad_point(layout, layout.lvds_rx_pin(receiver));
+    point.z += PERIPHERY_BLOCK_Z;
+    return point;
+}
+
+static POINT lvds_tx_point(const LAYOUT &layout, uint32_t transmitter)
+{
+    POINT point = pad_point(layout, layout.lvds_tx_pin(transmitter));
+    point.z += PERIPHERY_BLOCK_Z;
+    return point;
+}
+
+static POINT dll_point(const LAYOUT &layout, uint32_t dll)
+{
+    POINT point = pll_point(layout, dll);
+    point.z += PERIPHERY_BLOCK_Z;
+    return point;
+}
+
+static uint32_t clk_delay_ctrl_clock_pin(const LAYOUT &layout, uint32_t block)
+{
+    return block % layout.mix.clock_pins;
+}
+
+static POINT clk_delay_ctrl_point(const LAYOUT &layout, uint32_t block)
+{
+    POINT point = pad_point(layout, clk_delay_ctrl_clock_pin(layout, block));
+    point.z += PERIPHERY_BLOCK_Z + 1 + static_cast<int>(block / layout.mix.clock_pins);
+    return point;
 }
 
 // The die split into columns x rows rectangles, row by row from the bottom.
@@ -316,6 +392,19 @@ static bool is_clock_pad(const LAYOUT &layout, uint32_t pad)
     return pad < layout.mix.clock_pins || pad >= layout.package_pins - SPARE_CLOCK_PADS;
 }
 
+// The package trace delay of a pin in ps: it grows with the ball's distance
+// from the middle of the ball grid (32 balls a row), with up to 15 ps of spread,
+// so the LVDS package-skew tables have delays to compensate.
+static int package_delay(const LAYOUT &layout, uint32_t pin)
+{
+    const int rows = static_cast<int>((layout.package_pins + 31) / 32);
+    const int row = static_cast<int>(pin / 32);
+    const int column = static_cast<int>(pin % 32);
+    const int distance = std::abs(2 * row - (rows - 1)) + std::abs(2 * column - 31);
+    const uint32_t spread = pin * 2654435761u >> 28; // 0 to 15
+    return 30 + distance * 3 / 2 + static_cast<int>(spread);
+}
+
 static void write_device(JSON_OUT &out, const LAYOUT &layout)
 {
     const GENERATOR_MIX &mix = layout.mix;
@@ -359,6 +448,15 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
                   layout.clock_buffer_sites);
     out << ",\n";
     write_element(out, ELEMENT_PLL, "fpll", "Fractional PLL", layout.pll_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_LVDS_RX, "lvdsrx", "LVDS receiver", layout.lvds_rx_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_LVDS_TX, "lvdstx", "LVDS transmitter", layout.lvds_tx_sites);
+    out << ",\n";
+    write_element(out, ELEMENT_DLL, "dll", "DLL", DLL_SITES);
+    out << ",\n";
+    write_element(out, ELEMENT_CLK_DELAY_CTRL, "clkdelayctrl", "Clock delay control block",
+                  CLK_DELAY_CTRL_SITES);
     out << "],\n\"locations\":[{\"location\":13,\"ints\":{\"1\":" << layout.grid_width + 2
         << "}},{\"location\":14,\"ints\":{\"1\":" << layout.grid_height + 2
         << "}},{\"location\":15,\"ints\":{\"1\":" << CORE_ATOMS_PER_LAB
@@ -401,6 +499,30 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
                        static_cast<int>(instance % PERIPHERY_CLOCKS_PER_OCTANT));
         out << ",\n";
     }
+    // The used sites of the periphery blocks: LVDS receivers from the LVDS
+    // base, transmitters after the receiver sites.
+    for (uint32_t receiver = 0; receiver < mix.lvds_receivers; ++receiver)
+    {
+        write_location(out, LVDS_GID_BASE + receiver, lvds_rx_point(layout, receiver), 0);
+        out << ",\n";
+    }
+    for (uint32_t transmitter = 0; transmitter < mix.lvds_transmitters; ++transmitter)
+    {
+        write_location(out, LVDS_GID_BASE + layout.lvds_rx_sites + transmitter,
+                       lvds_tx_point(layout, transmitter), 0);
+        out << ",\n";
+    }
+    for (uint32_t dll = 0; dll < mix.dlls; ++dll)
+    {
+        write_location(out, DLL_GID_BASE + dll, dll_point(layout, dll), 0);
+        out << ",\n";
+    }
+    for (uint32_t block = 0; block < mix.clock_delay_ctrls; ++block)
+    {
+        write_location(out, CLK_DELAY_CTRL_GID_BASE + block, clk_delay_ctrl_point(layout, block),
+                       0);
+        out << ",\n";
+    }
     for (uint32_t core = 0; core < mix.core(); ++core)
     {
         POINT point = core_point(layout, core);
@@ -414,24 +536,26 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     for (uint32_t pad = 0; pad < layout.package_pins; ++pad)
     {
         // Boolean 0: a user I/O pad, 9: a clock pad; integers 1 and 2: the
-        // index within the site and the bank (0 to the bank count - 1).
+        // package pin bonded to the pad (pad q is pin q's) and the bank (0 to
+        // the bank count - 1).
         POINT point = pad_point(layout, pad);
         out << "{\"global_id\":" << PAD_GID_BASE + pad << ",\"bools\":{\"0\":true"
-            << (is_clock_pad(layout, pad) ? ",\"9\":true" : "") << "},\"ints\":{\"1\":" << point.z
+            << (is_clock_pad(layout, pad) ? ",\"9\":true" : "") << "},\"ints\":{\"1\":" << pad
             << ",\"2\":" << pad / PINS_PER_BANK << "},\"strings\":{\"0\":\"IOPAD_X" << point.x
             << "_Y" << point.y << "_N" << point.z << "\"}}"
             << (pad + 1 < layout.package_pins ? ",\n" : "\n");
     }
-    // Package integer 14: the number of pins; pin integer 2: the bank, string
-    // 1: the pin type (row pads on the left and right edge, column pads on
-    // the bottom and top).
+    // Package integer 14: the number of pins; pin integers 2 and 9: the bank
+    // and the package trace delay in ps, string 1: the pin type (row pads on
+    // the left and right edge, column pads on the bottom and top).
     out << "],\n\"package\":{\"ints\":{\"14\":" << layout.package_pins << "},\"pins\":[\n";
     for (uint32_t pin = 0; pin < layout.package_pins; ++pin)
     {
         POINT point = pad_point(layout, pin);
         bool row = point.x == 0 || point.x == layout.grid_width + 1;
         out << "{\"name\":\"" << pin_name(pin) << "\",\"pads\":[" << pin
-            << "],\"ints\":{\"2\":" << pin / PINS_PER_BANK << "},\"strings\":{\"1\":\""
+            << "],\"ints\":{\"2\":" << pin / PINS_PER_BANK
+            << ",\"9\":" << package_delay(layout, pin) << "},\"strings\":{\"1\":\""
             << (row ? "Row I/O" : "Column I/O") << "\"}}"
             << (pin + 1 < layout.package_pins ? ",\n" : "\n");
     }
@@ -503,11 +627,76 @@ static void write_pll_record(JSON_OUT &out, uint32_t pll)
         << 1667 * divider << "}]}";
 }
 
+// The DLL settings: input clock period 3000 ps (118), phase shift 90
+// degrees (43 at 2), low jitter (91), normal delay control output (30), delay
+// chain length 8 (55), high delay buffer mode (31); every other DLL has a
+// static offset control output (32 at 0) with offset 4 (123), the rest a
+// dynamic one (32 at 1).
+static void write_dll_attributes(JSON_OUT &out, uint32_t dll)
+{
+    const bool static_offset = dll % 2 == 0;
+    out << ",\"attributes\":{\"int\":{\"118\":3000";
+    if (static_offset)
+        out << ",\"123\":4";
+    out << "},\"enum\":{\"43\":2,\"30\":0,\"31\":1,\"32\":" << (static_offset ? 0 : 1)
+        << "},\"bool\":{\"91\":true},\"uint\":{\"55\":8}}";
+}
+
+// The LVDS channels, the DLLs and the clock delay control blocks, in the
+// order of GENERATOR_MIX. Their links come from CONNECTION_MAKER.
+static void write_periphery_atoms(JSON_OUT &out, const LAYOUT &layout)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    for (uint32_t receiver = 0; receiver < mix.lvds_receivers; ++receiver)
+    {
+        // Integer 90: the data width; boolean 36: the receiver uses DPA,
+        // its DPA reset tied low.
+        write_atom_head(out, layout.first_lvds_rx + receiver, ATOM_LVDS_RX, "\"lvds_rx\"");
+        write_placement(out, LVDS_GID_BASE + receiver, ELEMENT_LVDS_RX, ELEMENT_LVDS_RX);
+        out << ",\"attributes\":{\"int\":{\"90\":" << LAYOUT::lvds_data_width(receiver) << '}';
+        if (LAYOUT::lvds_uses_dpa(receiver))
+            out << ",\"bool\":{\"36\":true}},\"inputs\":[{\"port\":" << IN_LVDS_DPA_RESET
+                << ",\"index\":0,\"tie\":\"gnd\"}]";
+        else
+            out << '}';
+        out << "},\n";
+    }
+    for (uint32_t transmitter = 0; transmitter < mix.lvds_transmitters; ++transmitter)
+    {
+        // Integer 90: the data width; the enable is tied high.
+        write_atom_head(out, layout.first_lvds_tx + transmitter, ATOM_LVDS_TX, "\"lvds_tx\"");
+        write_placement(out, LVDS_GID_BASE + layout.lvds_rx_sites + transmitter, ELEMENT_LVDS_TX,
+                        ELEMENT_LVDS_TX);
+        out << ",\"attributes\":{\"int\":{\"90\":" << LAYOUT::lvds_data_width(transmitter)
+            << "}},\"inputs\":[{\"port\":" << IN_LVDS_ENABLE
+            << ",\"index\":0,\"tie\":\"vcc\"}]},\n";
+    }
+    for (uint32_t dll = 0; dll < mix.dlls; ++dll)
+    {
+        write_atom_head(out, layout.first_dll + dll, ATOM_DLL, "\"dll\"");
+        write_placement(out, DLL_GID_BASE + dll, ELEMENT_DLL, ELEMENT_DLL);
+        write_dll_attributes(out, dll);
+        out << "},\n";
+    }
+    for (uint32_t block = 0; block < mix.clock_delay_ctrls; ++block)
+    {
+        // Enumeration 44: the delay chain mode, static (1) and dynamic (2) in
+        // turn; integer 183: the delay chain setting.
+        uint32_t id = layout.first_clk_delay_ctrl + block;
+        write_atom_head(out, id, ATOM_CLK_DELAY_CTRL, "\"clk_delay_ctrl\"");
+        write_placement(out, CLK_DELAY_CTRL_GID_BASE + block, ELEMENT_CLK_DELAY_CTRL,
+                        ELEMENT_CLK_DELAY_CTRL);
+        out << ",\"attributes\":{\"enum\":{\"44\":" << 1 + block % 2 << "},\"int\":{\"183\":"
+            << block * 3 % 16 << "}},\"outputs\":[{\"port\":" << OUT_CLK_DELAY_CTRL
+            << ",\"index\":0,\"name\":\"top|blk" << id / 1024 << "|cell" << id << "~clkout\"}]},\n";
+    }
+}
+
 static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
 {
     const GENERATOR_MIX &mix = layout.mix;
     out << "\"atoms\":[\n";
-    for (uint32_t pin = 0; pin < mix.clock_pins + mix.data_pins; ++pin)
+    for (uint32_t pin = 0; pin < mix.input_pins(); ++pin)
     {
         write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"io_pad\",\"input\"");
         write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO, ELEMENT_IO);
@@ -530,7 +719,9 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
             out << (index ? "," : "") << "{\"port\":" << OUT_PLL_CLK << ",\"index\":" << index
                 << ",\"name\":\"top|blk" << id / 1024 << "|cell" << id << "~outclk" << index
                 << (index ? "\"}" : "\",\"preferred\":true}");
-        out << "],";
+        // The fast clock of the PLL's LVDS channels.
+        out << ",{\"port\":" << OUT_PLL_LVDS_CLK << ",\"index\":0,\"name\":\"top|blk" << id / 1024
+            << "|cell" << id << "~lvdsclk\"}],";
         write_pll_record(out, pll);
         out << "},\n";
     }
@@ -552,6 +743,10 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
             write_atom_head(out, id, ATOM_LOGIC_CELL, "\"lcell\",\"lcell_comb\"");
             write_placement(out, location, ELEMENT_LE, ELEMENT_LE, lab);
             out << ",\"lcell_mode\":1";
+            // The enable hubs' nets are named: the LVDS tables show them.
+            if (core < mix.hubs)
+                out << ",\"outputs\":[{\"port\":" << OUT_COMB << ",\"index\":0,\"name\":\"top|blk"
+                    << id / 1024 << "|cell" << id << "~enable\"}]";
             break;
         case CORE_REGISTER:
             // The register sits in a logic element site; register mode 390.
@@ -578,15 +773,17 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         }
         out << "},\n";
     }
-    for (uint32_t pin = 0; pin < mix.output_pins; ++pin)
+    write_periphery_atoms(out, layout);
+    const uint32_t output_pins = mix.output_pins + mix.lvds_transmitters;
+    for (uint32_t pin = 0; pin < output_pins; ++pin)
     {
-        uint32_t pin_index = mix.clock_pins + mix.data_pins + pin;
+        uint32_t pin_index = mix.input_pins() + pin;
         write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN,
                         "\"pin\",\"io_pad\",\"output\"");
         write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO, ELEMENT_IO);
         out << ",\"bits\":{\"5\":true},\"facts\":{\"io_output_buffer\":" << layout.pin_atom(pin_index)
             << "},\"outputs\":[{\"port\":" << OUT_COMB << ",\"name\":\"top|pin"
-            << layout.pin_atom(pin_index) << "\"}]}" << (pin + 1 < mix.output_pins ? ",\n" : "\n");
+            << layout.pin_atom(pin_index) << "\"}]}" << (pin + 1 < output_pins ? ",\n" : "\n");
     }
     out << "],\n";
 }
@@ -624,16 +821,52 @@ public:
         }
         for (uint32_t core = 0; core < mix.core(); ++core)
             connect_core(core);
+        connect_periphery();
         for (uint32_t pin = 0; pin < mix.output_pins; ++pin)
         {
-            uint32_t pin_index = mix.clock_pins + mix.data_pins + pin;
+            uint32_t pin_index = mix.input_pins() + pin;
             connect(core_output(m_random.below(mix.core())),
                     {m_layout.pin_atom(pin_index), IN_REG_DATA, 0});
         }
+        for (uint32_t transmitter = 0; transmitter < mix.lvds_transmitters; ++transmitter)
+            connect({m_layout.first_lvds_tx + transmitter, OUT_LVDS_SERIAL, 0},
+                    {m_layout.pin_atom(m_layout.lvds_tx_pin(transmitter)), IN_REG_DATA, 0});
     }
 
 private:
     void connect(TERM from, TERM to) { m_sink(from, to); }
+
+    // Receivers take their serial data from their pin and their fast clock
+    // from a PLL's LVDS clock; a load enable (or, with DPA, the bit slip)
+    // comes from an enable hub of the core. Transmitters take the fast clock
+    // and their parallel data from the core. DLLs run on a PLL's first
+    // output clock, clock delay control blocks on a clock pin.
+    void connect_periphery()
+    {
+        const GENERATOR_MIX &mix = m_layout.mix;
+        for (uint32_t receiver = 0; receiver < mix.lvds_receivers; ++receiver)
+        {
+            uint32_t id = m_layout.first_lvds_rx + receiver;
+            connect({m_layout.pin_atom(m_layout.lvds_rx_pin(receiver)), OUT_COMB, 0},
+                    {id, IN_LVDS_SERIAL, 0});
+            connect({m_layout.lvds_pll(receiver), OUT_PLL_LVDS_CLK, 0}, {id, IN_LVDS_CLOCK, 0});
+            connect({m_layout.first_core + receiver % mix.hubs, OUT_COMB, 0},
+                    {id, LAYOUT::lvds_uses_dpa(receiver) ? IN_LVDS_BITSLIP : IN_LVDS_ENABLE, 0});
+        }
+        for (uint32_t transmitter = 0; transmitter < mix.lvds_transmitters; ++transmitter)
+        {
+            uint32_t id = m_layout.first_lvds_tx + transmitter;
+            for (int bit = 0; bit < LAYOUT::lvds_data_width(transmitter); ++bit)
+                connect(core_output(m_random.below(mix.core())), {id, IN_LVDS_TX_DATA, bit});
+            connect({m_layout.lvds_pll(transmitter), OUT_PLL_LVDS_CLK, 0}, {id, IN_LVDS_CLOCK, 0});
+        }
+        for (uint32_t dll = 0; dll < mix.dlls; ++dll)
+            connect({m_layout.first_pll + dll % mix.plls, OUT_PLL_CLK, 0},
+                    {m_layout.first_dll + dll, IN_CLOCK, 0});
+        for (uint32_t block = 0; block < mix.clock_delay_ctrls; ++block)
+            connect({1 + clk_delay_ctrl_clock_pin(m_layout, block), OUT_COMB, 0},
+                    {m_layout.first_clk_delay_ctrl + block, IN_CLOCK, 0});
+    }
 
     TERM data_pin_output()
     {
@@ -748,7 +981,15 @@ GENERATOR_MIX generator_mix(uint32_t atom_count)
     mix.output_pins = clamp_count(atom_count / 400, 2, 1000);
     mix.rams = atom_count / 250;
     mix.dsps = atom_count / 500;
-    uint32_t fixed = mix.pins() + mix.plls + mix.clock_buffers + mix.rams + mix.dsps;
+    // A large design's periphery: LVDS links of a few dozen receivers and
+    // half as many transmitters, a DLL per external memory interface, a few
+    // clock delay control blocks.
+    mix.lvds_receivers = std::min(48u, 2 + atom_count / 25000);
+    mix.lvds_transmitters = std::max(1u, mix.lvds_receivers / 2);
+    mix.dlls = std::min(DLL_SITES, 1 + atom_count / 400000);
+    mix.clock_delay_ctrls = std::min(CLK_DELAY_CTRL_SITES, 1 + atom_count / 200000);
+    uint32_t fixed = mix.pins() + mix.plls + mix.clock_buffers + mix.rams + mix.dsps +
+                     mix.periphery();
     uint32_t rest = atom_count - fixed;
     mix.registers = static_cast<uint32_t>(static_cast<uint64_t>(rest) * 3 / 10);
     mix.logic_cells = rest - mix.registers;
@@ -770,8 +1011,19 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     write_device(out, layout);
     out << "\"chip\":{\"device_name\":\"CVGEN1\",\"routed\":true,"
            "\"values\":{\"crc_clock_divisor\":2}},\n";
+    // The user texts of the PLL type and of the DLL and clock delay control
+    // settings the panels show.
     out << "\"enum_texts\":[{\"domain\":\"CDB_PLL_TYPE_ENUM\",\"value\":1,"
-           "\"text\":\"Fractional PLL\"}],\n";
+           "\"text\":\"Fractional PLL\"},\n"
+           "{\"domain\":\"CDB_PDR_DLL_DELAYCTRLOUT_MODE_ENUM\",\"value\":0,\"text\":\"Normal\"},\n"
+           "{\"domain\":\"CDB_PDR_DLL_DELAY_BUFFER_MODE_ENUM\",\"value\":1,\"text\":\"High\"},\n"
+           "{\"domain\":\"CDB_PDR_DLL_OFFSETCTRLOUT_MODE_ENUM\",\"value\":0,\"text\":\"Static\"},\n"
+           "{\"domain\":\"CDB_PDR_DLL_OFFSETCTRLOUT_MODE_ENUM\",\"value\":1,"
+           "\"text\":\"Dynamic\"},\n"
+           "{\"domain\":\"CDB_CLK_DELAY_CTRL_DELAY_CHAIN_MODE_ENUM\",\"value\":1,"
+           "\"text\":\"Static\"},\n"
+           "{\"domain\":\"CDB_CLK_DELAY_CTRL_DELAY_CHAIN_MODE_ENUM\",\"value\":2,"
+           "\"text\":\"Dynamic\"}],\n";
     write_atoms(out, layout);
     out << "\"connections\":[\n";
     bool first = true;
@@ -795,7 +1047,8 @@ std::string generate_design_json(const GENERATOR_OPTIONS &options)
 // ---- the same netlist as a Yosys JSON netlist ----
 //
 // One flat module "top": every atom is a cell named as in the design, its
-// inputs ports in<port> and its output port out<port>, one bit per index; each
+// inputs ports in<port> and its outputs ports out<port> (a PLL has two: its
+// output clocks and its LVDS clock), one bit per index; each
 // output bit is a net, numbered from 2 in atom order. Every pin is also a port
 // of the module: an input pin's cell reads it on its port "pad", an output
 // pin's output is the module's output port. Placement goes into a cell
@@ -812,15 +1065,48 @@ enum NETLIST_KIND_ENUM : uint8_t
     NETLIST_REGISTER,
     NETLIST_RAM,
     NETLIST_DSP,
+    NETLIST_LVDS_RX,
+    NETLIST_LVDS_TX,
+    NETLIST_DLL,
+    NETLIST_CLK_DELAY_CTRL,
     NETLIST_OUTPUT_PIN
 };
 
+struct NETLIST_OUTPUT
+{
+    int port;
+    int width;
+};
+
+// A cell's output ports, one or two, their bits numbered in this order.
 struct NETLIST_CELL
 {
     NETLIST_KIND_ENUM kind;
-    int output_port;
-    int output_width;
+    uint32_t number; // among the atoms of its kind: the receiver, DLL, ... number
     POINT point;
+    NETLIST_OUTPUT outputs[2];
+    int output_count;
+
+    int width() const
+    {
+        int bits = 0;
+        for (int i = 0; i < output_count; ++i)
+            bits += outputs[i].width;
+        return bits;
+    }
+    // The position of output bit (port, index) among the cell's output
+    // bits; -1 when the cell has no such bit.
+    int bit_of(int port, int index) const
+    {
+        int first = 0;
+        for (int i = 0; i < output_count; ++i)
+        {
+            if (outputs[i].port == port)
+                return index >= 0 && index < outputs[i].width ? first + index : -1;
+            first += outputs[i].width;
+        }
+        return -1;
+    }
 };
 
 struct NAMED_VALUE
@@ -830,47 +1116,86 @@ struct NAMED_VALUE
 };
 } // namespace
 
+static NETLIST_CELL one_output_cell(NETLIST_KIND_ENUM kind, uint32_t number, POINT point,
+                                    int port, int width)
+{
+    return {kind, number, point, {{port, width}, {0, 0}}, 1};
+}
+
 static NETLIST_CELL netlist_cell(const LAYOUT &layout, uint32_t id)
 {
     if (id < layout.first_pll)
-        return {NETLIST_INPUT_PIN, OUT_COMB, 1, pad_point(layout, id - 1)};
+        return one_output_cell(NETLIST_INPUT_PIN, id - 1, pad_point(layout, id - 1), OUT_COMB, 1);
     if (id < layout.first_clock_buffer)
-        return {NETLIST_PLL, OUT_PLL_CLK, 2, pll_point(layout, id - layout.first_pll)};
+    {
+        uint32_t pll = id - layout.first_pll;
+        return {NETLIST_PLL, pll, pll_point(layout, pll),
+                {{OUT_PLL_CLK, 2}, {OUT_PLL_LVDS_CLK, 1}}, 2};
+    }
     if (id < layout.first_core)
-        return {NETLIST_CLOCK_BUFFER, OUT_CLKBUF, 1,
-                clock_buffer_point(layout, id - layout.first_clock_buffer)};
-    if (id < layout.first_output_pin)
+    {
+        uint32_t buffer = id - layout.first_clock_buffer;
+        return one_output_cell(NETLIST_CLOCK_BUFFER, buffer, clock_buffer_point(layout, buffer),
+                               OUT_CLKBUF, 1);
+    }
+    if (id < layout.first_lvds_rx)
     {
         uint32_t core = id - layout.first_core;
         POINT point = core_point(layout, core);
         switch (layout.core_kinds[core])
         {
         case CORE_LOGIC_CELL:
-            return {NETLIST_LOGIC_CELL, OUT_COMB, 1, point};
+            return one_output_cell(NETLIST_LOGIC_CELL, core, point, OUT_COMB, 1);
         case CORE_REGISTER:
-            return {NETLIST_REGISTER, OUT_REG, 1, point};
+            return one_output_cell(NETLIST_REGISTER, core, point, OUT_REG, 1);
         case CORE_RAM:
-            return {NETLIST_RAM, OUT_COMB, 2, point};
+            return one_output_cell(NETLIST_RAM, core, point, OUT_COMB, 2);
         case CORE_DSP:
             break;
         }
-        return {NETLIST_DSP, OUT_COMB, 2, point};
+        return one_output_cell(NETLIST_DSP, core, point, OUT_COMB, 2);
     }
-    uint32_t pin = layout.mix.clock_pins + layout.mix.data_pins + (id - layout.first_output_pin);
-    return {NETLIST_OUTPUT_PIN, OUT_COMB, 1, pad_point(layout, pin)};
+    if (id < layout.first_lvds_tx)
+    {
+        uint32_t receiver = id - layout.first_lvds_rx;
+        return one_output_cell(NETLIST_LVDS_RX, receiver, lvds_rx_point(layout, receiver),
+                               OUT_LVDS_RX_DATA, LAYOUT::lvds_data_width(receiver));
+    }
+    if (id < layout.first_dll)
+    {
+        uint32_t transmitter = id - layout.first_lvds_tx;
+        return one_output_cell(NETLIST_LVDS_TX, transmitter, lvds_tx_point(layout, transmitter),
+                               OUT_LVDS_SERIAL, 1);
+    }
+    if (id < layout.first_clk_delay_ctrl)
+    {
+        uint32_t dll = id - layout.first_dll;
+        return one_output_cell(NETLIST_DLL, dll, dll_point(layout, dll), OUT_DLL_DELAYCTRL, 1);
+    }
+    if (id < layout.first_output_pin)
+    {
+        uint32_t block = id - layout.first_clk_delay_ctrl;
+        return one_output_cell(NETLIST_CLK_DELAY_CTRL, block, clk_delay_ctrl_point(layout, block),
+                               OUT_CLK_DELAY_CTRL, 1);
+    }
+    uint32_t pin = layout.mix.input_pins() + (id - layout.first_output_pin);
+    return one_output_cell(NETLIST_OUTPUT_PIN, pin, pad_point(layout, pin), OUT_COMB, 1);
 }
 
 static const char *cell_type(NETLIST_KIND_ENUM kind)
 {
     static const char *const TYPES[] = {"input_pin", "fractional_pll", "clkbuf",  "lcell_comb",
-                                        "lcell_ff",  "ram",            "mac_mult", "output_pin"};
+                                        "lcell_ff",  "ram",            "mac_mult", "lvds_rx",
+                                        "lvds_tx",   "dll",            "clk_delay_ctrl",
+                                        "output_pin"};
     return TYPES[kind];
 }
 
 // The parameters of a cell, as the design's atom attributes give them.
-static std::vector<NAMED_VALUE> cell_parameters(NETLIST_KIND_ENUM kind)
+static std::vector<NAMED_VALUE> cell_parameters(const NETLIST_CELL &cell)
 {
-    switch (kind)
+    const uint32_t number = cell.number;
+    switch (cell.kind)
     {
     case NETLIST_PLL:
         return {{"PLL_TYPE", 1}, {"M", 12}, {"N", 1}, {"OUTPUT_PERIOD_PS", 4000},
@@ -883,6 +1208,16 @@ static std::vector<NAMED_VALUE> cell_parameters(NETLIST_KIND_ENUM kind)
         return {{"DATA_WIDTH", 2}};
     case NETLIST_DSP:
         return {{"MULTIPLIER", 1}};
+    case NETLIST_LVDS_RX:
+        return {{"DATA_WIDTH", static_cast<uint32_t>(LAYOUT::lvds_data_width(number))},
+                {"USE_DPA", LAYOUT::lvds_uses_dpa(number) ? 1u : 0u}};
+    case NETLIST_LVDS_TX:
+        return {{"DATA_WIDTH", static_cast<uint32_t>(LAYOUT::lvds_data_width(number))}};
+    case NETLIST_DLL:
+        return {{"INPUT_PERIOD_PS", 3000}, {"PHASE_SHIFT", 2}, {"DELAY_CHAIN_LENGTH", 8},
+                {"OFFSET_CTRL_MODE", number % 2}};
+    case NETLIST_CLK_DELAY_CTRL:
+        return {{"DELAY_CHAIN_MODE", 1 + number % 2}, {"DELAY_CHAIN_SETTING", number * 3 % 16}};
     default:
         return {};
     }
@@ -929,8 +1264,8 @@ void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     std::vector<uint32_t> first_bit(atoms + 2);
     first_bit[1] = 2;
     for (uint32_t id = 1; id <= atoms; ++id)
-        first_bit[id + 1] = first_bit[id] + netlist_cell(layout, id).output_width;
-    const uint32_t input_pins = mix.clock_pins + mix.data_pins;
+        first_bit[id + 1] = first_bit[id] + netlist_cell(layout, id).width();
+    const uint32_t input_pins = mix.input_pins();
     auto pad_bit = [&](uint32_t id) { return first_bit[atoms + 1] + (id - 1); };
     auto cell_name = [](JSON_OUT &out, uint32_t id) {
         out << "\"top|blk" << id / 1024 << "|cell" << id << '"';
@@ -958,7 +1293,7 @@ void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
         cell_name(out, id);
         out << ": {\"hide_name\": 0, \"type\": \"" << cell_type(cell.kind)
             << "\", \"parameters\": {";
-        std::vector<NAMED_VALUE> parameters = cell_parameters(cell.kind);
+        std::vector<NAMED_VALUE> parameters = cell_parameters(cell);
         for (size_t i = 0; i < parameters.size(); ++i)
         {
             out << (i ? ", " : "") << '"' << parameters[i].name << "\": ";
@@ -981,11 +1316,13 @@ void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
             for (; i < end && links[i].second.port == port; ++i, ++index)
             {
                 const TERM &from = links[i].first;
-                if (links[i].second.index != index || from.atom < 1 || from.atom > atoms ||
-                    from.index >= netlist_cell(layout, from.atom).output_width)
+                const int bit = from.atom < 1 || from.atom > atoms
+                                    ? -1
+                                    : netlist_cell(layout, from.atom).bit_of(from.port, from.index);
+                if (links[i].second.index != index || bit < 0)
                     throw std::logic_error("the generated netlist has a bad link into atom " +
                                            std::to_string(id));
-                bits += (index ? "," : "") + std::to_string(first_bit[from.atom] + from.index);
+                bits += (index ? "," : "") + std::to_string(first_bit[from.atom] + bit);
             }
             std::string name = "\"in" + std::to_string(port) + "\"";
             directions += name + ": \"input\", ";
@@ -997,10 +1334,15 @@ void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
             directions += "\"pad\": \"input\", ";
             connections += "\"pad\": [" + std::to_string(pad_bit(id)) + "], ";
         }
-        std::string output = "\"out" + std::to_string(cell.output_port) + "\"";
-        out << ", \"port_directions\": {" << directions << output
-            << ": \"output\"}, \"connections\": {" << connections << output << ": ";
-        write_bits(out, first_bit[id], cell.output_width);
+        out << ", \"port_directions\": {" << directions;
+        for (int i = 0; i < cell.output_count; ++i)
+            out << (i ? ", " : "") << "\"out" << cell.outputs[i].port << "\": \"output\"";
+        out << "}, \"connections\": {" << connections;
+        for (int i = 0, bit = 0; i < cell.output_count; bit += cell.outputs[i].width, ++i)
+        {
+            out << (i ? ", " : "") << "\"out" << cell.outputs[i].port << "\": ";
+            write_bits(out, first_bit[id] + static_cast<uint32_t>(bit), cell.outputs[i].width);
+        }
         out << "}}";
     }
     if (next != links.size())
@@ -1025,14 +1367,24 @@ void write_yosys_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
             out << "\"top|blk" << id / 1024 << "|cell" << id << "~outclk0\": {\"hide_name\": 0, "
                 << "\"bits\": [" << first_bit[id] << "], \"attributes\": {}},\n\"top|blk"
                 << id / 1024 << "|cell" << id << "~outclk1\": {\"hide_name\": 0, \"bits\": ["
-                << first_bit[id] + 1 << "], \"attributes\": {}}";
+                << first_bit[id] + 1 << "], \"attributes\": {}},\n\"top|blk" << id / 1024
+                << "|cell" << id << "~lvdsclk\": {\"hide_name\": 0, \"bits\": ["
+                << first_bit[id] + 2 << "], \"attributes\": {}}";
             continue;
+        case NETLIST_LOGIC_CELL:
+            if (cell.number < mix.hubs)
+            {
+                out << "\"top|blk" << id / 1024 << "|cell" << id << "~enable\"";
+                break;
+            }
+            [[fallthrough]];
         default:
-            out << "\"top|blk" << id / 1024 << "|cell" << id << "~out" << cell.output_port << '"';
+            out << "\"top|blk" << id / 1024 << "|cell" << id << "~out" << cell.outputs[0].port
+                << '"';
             break;
         }
         out << ": {\"hide_name\": 0, \"bits\": ";
-        write_bits(out, first_bit[id], cell.output_width);
+        write_bits(out, first_bit[id], cell.outputs[0].width);
         out << ", \"attributes\": {}}";
     }
     out << "\n}\n}\n}\n}\n";

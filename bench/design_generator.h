@@ -9,7 +9,9 @@
 #include <string>
 
 // The numbers the generated design uses. Atom types are opaque to the report
-// except for the PLL, which carries the Corvane V fractional PLL type.
+// except for the PLL, which carries the Corvane V fractional PLL type, and the
+// periphery blocks the clock and memory-interface panels read: the LVDS
+// receiver and transmitter, the DLL and the clock delay control block.
 namespace GEN_DESIGN
 {
 constexpr int FAMILY = 8; // "Corvane V", new device-database support
@@ -24,6 +26,10 @@ constexpr int ATOM_INPUT_PIN = 9005;
 constexpr int ATOM_OUTPUT_PIN = 9006;
 constexpr int ATOM_CLOCK_BUFFER = 9007;
 constexpr int ATOM_PLL = 738;
+constexpr int ATOM_LVDS_RX = 223;
+constexpr int ATOM_LVDS_TX = 224;
+constexpr int ATOM_DLL = 303;
+constexpr int ATOM_CLK_DELAY_CTRL = 480;
 
 // Device elements: the element type of the atoms and, except for registers,
 // which sit in logic element sites, their location element.
@@ -38,6 +44,10 @@ constexpr int ELEMENT_GLOBAL_CLOCK = 292;
 constexpr int ELEMENT_REGIONAL_CLOCK = 295;
 constexpr int ELEMENT_CLOCK_BUFFER = 511;
 constexpr int ELEMENT_PLL = 520;
+constexpr int ELEMENT_LVDS_RX = 514;
+constexpr int ELEMENT_LVDS_TX = 515;
+constexpr int ELEMENT_DLL = 524;
+constexpr int ELEMENT_CLK_DELAY_CTRL = 526;
 
 // Input ports.
 constexpr int IN_DATA_A = 2;  // logic cells: 2 to 5 (dataa .. datad); RAM and DSP data: 2
@@ -47,13 +57,28 @@ constexpr int IN_CLOCK = 7;
 constexpr int IN_ENABLE = 8;
 constexpr int IN_REG_DATA = 19; // register data, output pin data
 constexpr int IN_WRITE_ENABLE = 32;
-constexpr int IN_INCLK = 69; // clock buffer and PLL reference clock
+constexpr int IN_INCLK = 69;          // clock buffer and PLL reference clock
+constexpr int IN_LVDS_SERIAL = 19;    // LVDS receiver: the serial data from its pin
+constexpr int IN_LVDS_CLOCK = 33;     // LVDS receiver and transmitter: the fast clock
+constexpr int IN_LVDS_ENABLE = 185;   // LVDS receiver: load enable; transmitter: tied high
+constexpr int IN_LVDS_BITSLIP = 206;  // LVDS receiver with DPA: bit slip
+constexpr int IN_LVDS_DPA_RESET = 72; // LVDS receiver with DPA: DPA reset, tied low
+constexpr int IN_LVDS_TX_DATA = 2;    // LVDS transmitter: the parallel data, one index a bit
 
 // Output ports.
 constexpr int OUT_REG = 3;
 constexpr int OUT_PLL_CLK = 7;
 constexpr int OUT_COMB = 9; // logic cells, pins, RAM and DSP outputs
 constexpr int OUT_CLKBUF = 22;
+constexpr int OUT_PLL_LVDS_CLK = 22;  // the PLL's clock to its LVDS channels
+constexpr int OUT_LVDS_RX_DATA = 4;   // LVDS receiver: the parallel data (not connected)
+constexpr int OUT_LVDS_SERIAL = 3;    // LVDS transmitter: the serial data to its pin
+constexpr int OUT_DLL_DELAYCTRL = 26; // DLL: the delay control bus (not connected)
+constexpr int OUT_CLK_DELAY_CTRL = 1; // clock delay control block: the delayed clock
+
+// LVDS channels: data widths and the receivers that use DPA.
+constexpr int LVDS_DATA_WIDTHS[3] = {10, 10, 8};
+constexpr uint32_t LVDS_DPA_EVERY = 4; // receiver r uses DPA when r % 4 == 1
 
 // Global types of the clock inputs fed by clock buffer b: GLOBAL_TYPES[b % 3].
 constexpr int GLOBAL_TYPES[3] = {4, 6, 5};
@@ -63,6 +88,9 @@ constexpr uint32_t PAD_GID_BASE = 0x10000;
 constexpr uint32_t PLL_GID_BASE = 0x20000;
 constexpr uint32_t CLOCK_BUFFER_GID_BASE = 0x21000;
 constexpr uint32_t PERIPHERY_CLOCK_GID_BASE = 0x22000;
+constexpr uint32_t LVDS_GID_BASE = 0x23000; // receivers, then transmitters
+constexpr uint32_t DLL_GID_BASE = 0x24000;
+constexpr uint32_t CLK_DELAY_CTRL_GID_BASE = 0x25000;
 constexpr uint32_t CORE_GID_BASE = 0x100000;
 
 constexpr uint32_t CORE_ATOMS_PER_LAB = 12;
@@ -79,8 +107,10 @@ struct GENERATOR_OPTIONS
 
 // How many atoms of each kind a design of atom_count atoms has. The node list
 // holds them in this order: clock pins, data input pins (the first is the
-// reset), PLLs, clock buffers, the core (logic cells, registers, RAM and DSP
-// blocks mixed, the first few logic cells being high fan-out enable hubs),
+// reset), the LVDS receivers' input pins, PLLs, clock buffers, the core (logic
+// cells, registers, RAM and DSP blocks mixed, the first few logic cells being
+// high fan-out enable hubs), the LVDS receivers, the LVDS transmitters, the
+// DLLs, the clock delay control blocks, output pins, the LVDS transmitters'
 // output pins. Atom ids run from 1 in that order.
 struct GENERATOR_MIX
 {
@@ -94,10 +124,21 @@ struct GENERATOR_MIX
     uint32_t dsps = 0;
     uint32_t output_pins = 0;
     uint32_t hubs = 0;
+    // Each LVDS channel has a pin of its own: an input pin per receiver, an
+    // output pin per transmitter.
+    uint32_t lvds_receivers = 0;
+    uint32_t lvds_transmitters = 0;
+    uint32_t dlls = 0;
+    uint32_t clock_delay_ctrls = 0;
 
     uint32_t core() const { return logic_cells + registers + rams + dsps; }
-    uint32_t pins() const { return clock_pins + data_pins + output_pins; }
-    uint32_t total() const { return pins() + plls + clock_buffers + core(); }
+    uint32_t input_pins() const { return clock_pins + data_pins + lvds_receivers; }
+    uint32_t pins() const { return input_pins() + output_pins + lvds_transmitters; }
+    uint32_t periphery() const
+    {
+        return lvds_receivers + lvds_transmitters + dlls + clock_delay_ctrls;
+    }
+    uint32_t total() const { return pins() + plls + clock_buffers + core() + periphery(); }
 };
 
 // Throws std::invalid_argument when the count is outside MIN_ATOMS .. MAX_ATOMS.

@@ -1,6 +1,8 @@
 // Tests of the synthetic design generator: the mix adds up, the text depends
 // only on the options, the netlist is well formed (every link between existing
-// atoms, from an earlier atom, one source per input) and the design loads.
+// atoms, from an earlier atom, one source per input), the periphery blocks are
+// linked as the clock and memory-interface panels read them, the design loads
+// and a standard run on it fills those panels.
 #include "bench/design_generator.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,11 @@
 #include "host/cut_pll.h"
 #include "host/design_builder.h"
 #include "host/host_model.h"
+#include "host/rdb.h"
+#include "host/rdb_text.h"
+#include "manager/rpt_manager.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/table_text.h"
 #include "tools/design_loader.h"
 
 using namespace GEN_DESIGN;
@@ -47,6 +54,29 @@ TEST(GeneratorMix, AddsUpToTheAtomCount)
     }
 }
 
+// The periphery grows with the design and stops at what a large device has.
+TEST(GeneratorMix, PeripheryScalesWithTheAtomCountUpToItsCaps)
+{
+    struct CASE
+    {
+        uint32_t atoms, receivers, transmitters, dlls, clock_delay_ctrls;
+    };
+    const CASE cases[] = {
+        {MIN_ATOMS, 2, 1, 1, 1},  {10000, 2, 1, 1, 1},     {100000, 6, 3, 1, 1},
+        {399999, 17, 8, 1, 2},    {1000000, 42, 21, 3, 6}, {1150000, 48, 24, 3, 6},
+        {3000001, 48, 24, 4, 8},
+    };
+    for (const CASE &c : cases)
+    {
+        GENERATOR_MIX mix = generator_mix(c.atoms);
+        EXPECT_EQ(mix.lvds_receivers, c.receivers) << c.atoms;
+        EXPECT_EQ(mix.lvds_transmitters, c.transmitters) << c.atoms;
+        EXPECT_EQ(mix.dlls, c.dlls) << c.atoms;
+        EXPECT_EQ(mix.clock_delay_ctrls, c.clock_delay_ctrls) << c.atoms;
+        EXPECT_EQ(mix.total(), c.atoms);
+    }
+}
+
 TEST(GeneratorMix, RejectsCountsOutOfRange)
 {
     EXPECT_THROW(generator_mix(MIN_ATOMS - 1), std::invalid_argument);
@@ -54,6 +84,7 @@ TEST(GeneratorMix, RejectsCountsOutOfRange)
     EXPECT_THROW(generate(0), std::invalid_argument);
 }
 
+// 3000 atoms have every kind of atom, a receiver with DPA among them.
 TEST(DesignGenerator, SameOptionsGiveTheSameText)
 {
     std::string first = generate(3000, 42);
@@ -130,10 +161,15 @@ TEST_P(GeneratedNetlist, HasExactlyTheRequestedAtoms)
     EXPECT_EQ(by_type[ATOM_REGISTER], mix.registers);
     EXPECT_EQ(by_type[ATOM_RAM], mix.rams);
     EXPECT_EQ(by_type[ATOM_DSP], mix.dsps);
-    EXPECT_EQ(by_type[ATOM_INPUT_PIN], mix.clock_pins + mix.data_pins);
-    EXPECT_EQ(by_type[ATOM_OUTPUT_PIN], mix.output_pins);
+    EXPECT_EQ(by_type[ATOM_INPUT_PIN], mix.clock_pins + mix.data_pins + mix.lvds_receivers);
+    EXPECT_EQ(by_type[ATOM_OUTPUT_PIN], mix.output_pins + mix.lvds_transmitters);
     EXPECT_EQ(by_type[ATOM_CLOCK_BUFFER], mix.clock_buffers);
     EXPECT_EQ(by_type[ATOM_PLL], mix.plls);
+    EXPECT_EQ(by_type[ATOM_LVDS_RX], mix.lvds_receivers);
+    EXPECT_EQ(by_type[ATOM_LVDS_TX], mix.lvds_transmitters);
+    EXPECT_EQ(by_type[ATOM_DLL], mix.dlls);
+    EXPECT_EQ(by_type[ATOM_CLK_DELAY_CTRL], mix.clock_delay_ctrls);
+    EXPECT_EQ(by_type.size(), 12u);
 }
 
 TEST_P(GeneratedNetlist, ConnectionsLinkExistingAtomsFromEarlierOnes)
@@ -229,6 +265,128 @@ TEST_P(GeneratedNetlist, PinsSitOnPadsOfNamedPackagePins)
     }
 }
 
+// The package-skew tables reach a pin's package delay through its pad's
+// integer 1, the bonded package pin; the delays must differ for rows.
+TEST_P(GeneratedNetlist, PadsNameTheirPackagePinsAndPinsCarryDifferentDelays)
+{
+    const nlohmann::json &device = m_design["device"];
+    const nlohmann::json &pins = device["package"]["pins"];
+    std::set<int> delays;
+    for (size_t pin = 0; pin < pins.size(); ++pin)
+    {
+        for (size_t pad : pins[pin]["pads"])
+            EXPECT_EQ(device["pads"][pad]["ints"]["1"], pin) << pins[pin].dump();
+        ASSERT_TRUE(pins[pin]["ints"].contains("9")) << pins[pin].dump();
+        int delay = pins[pin]["ints"]["9"];
+        EXPECT_GE(delay, 0) << pins[pin].dump();
+        delays.insert(delay);
+    }
+    EXPECT_GT(delays.size(), pins.size() / 8);
+}
+
+// LVDS receivers take serial data from a pin and the fast clock from a PLL's
+// LVDS clock (output 22), an enable or, with DPA, a bit slip from the core;
+// transmitters the fast clock and their parallel data, and drive one output
+// pin; DLLs run on a PLL clock and clock delay control blocks on a pin.
+TEST_P(GeneratedNetlist, PeripheryBlocksAreLinkedAsThePanelsReadThem)
+{
+    using END = std::tuple<uint32_t, int, int>;
+    std::map<END, END> source;
+    std::map<std::pair<uint32_t, int>, std::vector<END>> fan_out;
+    for (const nlohmann::json &connection : m_design["connections"])
+    {
+        const nlohmann::json &from = connection["from"];
+        const nlohmann::json &to = connection["to"];
+        END from_end{from[0], from[1], from[2]};
+        END to_end{to[0], to[1], to[2]};
+        source[to_end] = from_end;
+        fan_out[{from[0].get<uint32_t>(), from[1].get<int>()}].push_back(to_end);
+    }
+    auto driver = [&](uint32_t id, int port, int index) -> END {
+        auto found = source.find(END{id, port, index});
+        return found == source.end() ? END{0, -1, -1} : found->second;
+    };
+    auto type_of = [&](const END &end) { return atom(std::get<0>(end))["type"].get<int>(); };
+    auto tie_of = [&](const nlohmann::json &entry, int port) {
+        for (const nlohmann::json &input : entry.value("inputs", nlohmann::json::array()))
+            if (input["port"] == port)
+                return input.value("tie", std::string());
+        return std::string();
+    };
+    auto is_pll_lvds_clock = [&](const END &end) {
+        return std::get<0>(end) != 0 && type_of(end) == ATOM_PLL &&
+               std::get<1>(end) == OUT_PLL_LVDS_CLK && std::get<2>(end) == 0;
+    };
+
+    GENERATOR_MIX mix = generator_mix(GetParam());
+    uint32_t dpa_receivers = 0;
+    for (const auto &[id, entry] : m_atoms)
+    {
+        const nlohmann::json &attributes = entry->value("attributes", nlohmann::json::object());
+        switch ((*entry)["type"].get<int>())
+        {
+        case ATOM_LVDS_RX:
+        {
+            EXPECT_TRUE(has_kind(*entry, "lvds_rx")) << id;
+            EXPECT_GT(attributes["int"]["90"].get<int>(), 0) << id;
+            END data = driver(id, IN_LVDS_SERIAL, 0);
+            ASSERT_NE(std::get<0>(data), 0u) << id;
+            EXPECT_TRUE(has_kind(atom(std::get<0>(data)), "pin") &&
+                        has_kind(atom(std::get<0>(data)), "input"))
+                << id;
+            EXPECT_TRUE(is_pll_lvds_clock(driver(id, IN_LVDS_CLOCK, 0))) << id;
+            const bool dpa = attributes.contains("bool") && attributes["bool"].value("36", false);
+            dpa_receivers += dpa;
+            END control = driver(id, dpa ? IN_LVDS_BITSLIP : IN_LVDS_ENABLE, 0);
+            ASSERT_NE(std::get<0>(control), 0u) << id;
+            EXPECT_EQ(type_of(control), ATOM_LOGIC_CELL) << id;
+            EXPECT_EQ(std::get<0>(driver(id, dpa ? IN_LVDS_ENABLE : IN_LVDS_BITSLIP, 0)), 0u)
+                << id;
+            EXPECT_EQ(tie_of(*entry, IN_LVDS_DPA_RESET), dpa ? "gnd" : "") << id;
+            break;
+        }
+        case ATOM_LVDS_TX:
+        {
+            EXPECT_TRUE(has_kind(*entry, "lvds_tx")) << id;
+            EXPECT_TRUE(is_pll_lvds_clock(driver(id, IN_LVDS_CLOCK, 0))) << id;
+            EXPECT_EQ(tie_of(*entry, IN_LVDS_ENABLE), "vcc") << id;
+            const int width = attributes["int"]["90"];
+            for (int bit = 0; bit < width; ++bit)
+                EXPECT_NE(std::get<0>(driver(id, IN_LVDS_TX_DATA, bit)), 0u) << id << ' ' << bit;
+            EXPECT_EQ(std::get<0>(driver(id, IN_LVDS_TX_DATA, width)), 0u) << id;
+            const std::vector<END> &loads = fan_out[{id, OUT_LVDS_SERIAL}];
+            ASSERT_EQ(loads.size(), 1u) << id;
+            const nlohmann::json &pin = atom(std::get<0>(loads[0]));
+            EXPECT_TRUE(has_kind(pin, "pin") && has_kind(pin, "output")) << id;
+            EXPECT_EQ(std::get<1>(loads[0]), IN_REG_DATA) << id;
+            break;
+        }
+        case ATOM_DLL:
+        {
+            EXPECT_TRUE(has_kind(*entry, "dll")) << id;
+            END clock = driver(id, IN_CLOCK, 0);
+            ASSERT_NE(std::get<0>(clock), 0u) << id;
+            EXPECT_EQ(type_of(clock), ATOM_PLL) << id;
+            EXPECT_EQ(std::get<1>(clock), OUT_PLL_CLK) << id;
+            break;
+        }
+        case ATOM_CLK_DELAY_CTRL:
+        {
+            EXPECT_TRUE(has_kind(*entry, "clk_delay_ctrl")) << id;
+            END clock = driver(id, IN_CLOCK, 0);
+            ASSERT_NE(std::get<0>(clock), 0u) << id;
+            EXPECT_TRUE(has_kind(atom(std::get<0>(clock)), "pin")) << id;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // Some receivers use DPA, at most half.
+    EXPECT_GT(dpa_receivers, 0u);
+    EXPECT_LE(2 * dpa_receivers, mix.lvds_receivers);
+}
+
 TEST_P(GeneratedNetlist, CoreAtomsSitInLabsOfTheGrid)
 {
     const nlohmann::json &device = m_design["device"];
@@ -303,7 +461,7 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
     EXPECT_EQ(regions->get_clock_region_list(8).size(), 16u);
 
     const CDB_ATOM_NODE *first_core =
-        netlist.find_atom(1 + mix.clock_pins + mix.data_pins + mix.plls + mix.clock_buffers);
+        netlist.find_atom(1 + mix.input_pins() + mix.plls + mix.clock_buffers);
     ASSERT_NE(first_core, nullptr);
     EXPECT_EQ(die->get_location_index_item(first_core->get_location_index(), 13), 1);
     EXPECT_EQ(die->get_location_index_item(first_core->get_location_index(), 14), 1);
@@ -319,7 +477,7 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
     // admit it by, and its two output clocks with their counters.
     for (uint32_t pll = 0; pll < mix.plls; ++pll)
     {
-        const CDB_ATOM_NODE *node = netlist.find_atom(1 + mix.clock_pins + mix.data_pins + pll);
+        const CDB_ATOM_NODE *node = netlist.find_atom(1 + mix.input_pins() + pll);
         ASSERT_NE(node, nullptr);
         ASSERT_TRUE(node->is_pll());
         EXPECT_EQ(CUT_PLL_UTIL::get_real_internal_parameters(node).get_m(), 12);
@@ -336,6 +494,108 @@ TEST(DesignGenerator, LoadsIntoTheHostModel)
             EXPECT_TRUE(cdb_is_connected(node->get_output_term_by_type(OUT_PLL_CLK, index)));
         }
     }
+}
+
+// The cells of one column of a table, row by row after the header row.
+static std::vector<std::string> column_texts(const RDB_TABLE_OBJECT &table, size_t column)
+{
+    std::vector<std::string> cells;
+    for (int row = 1; row < table.get_number_of_rows(); ++row)
+    {
+        std::vector<std::string> texts = row_texts(table, row);
+        cells.push_back(column < texts.size() ? texts[column] : "(no cell)");
+    }
+    return cells;
+}
+
+static std::string atom_name(uint32_t id)
+{
+    return "top|blk" + std::to_string(id / 1024) + "|cell" + std::to_string(id);
+}
+
+// A standard run on the generated design fills the panels of its periphery:
+// the DLL Summary, the LVDS receiver, receiver DPA and transmitter tables,
+// both package-skew tables (with rows, not the message that the package has
+// no delays) and the clock delay control table, each row naming the atoms
+// and pins the generator linked.
+TEST(DesignGenerator, StandardRunFillsThePeripheryPanels)
+{
+    const uint32_t atoms = 10000;
+    const GENERATOR_MIX mix = generator_mix(atoms);
+    ASSERT_EQ(mix.plls, 1u);
+    ASSERT_EQ(mix.lvds_receivers, 2u);
+    ASSERT_EQ(mix.lvds_transmitters, 1u);
+    DESIGN_BUILDER builder;
+    load_design_text(generate(atoms), "generated.json", builder);
+    builder.output_directory(scratch_output_directory());
+    {
+        RPT_MANAGER manager(&builder.facade());
+        manager.do_fitter_reports(true);
+    }
+    const RDB_FOLDER_OBJECT &root = *host_model().report->get_root_folder();
+
+    const uint32_t pll = 1 + mix.input_pins();
+    const uint32_t first_receiver = pll + mix.plls + mix.clock_buffers + mix.core();
+    const uint32_t transmitter = first_receiver + mix.lvds_receivers;
+    const uint32_t dll = transmitter + mix.lvds_transmitters;
+    const uint32_t clock_delay_ctrl = dll + mix.dlls;
+    const uint32_t receiver_pin = 1 + mix.clock_pins + mix.data_pins;
+    const uint32_t transmitter_pin = clock_delay_ctrl + mix.clock_delay_ctrls + mix.output_pins;
+    const std::string pll_name = atom_name(pll);
+    // Receiver 0 samples without DPA, receiver 1 with it.
+    const std::string receiver = atom_name(first_receiver);
+    const std::string dpa_receiver = atom_name(first_receiver + 1);
+    using TEXTS = std::vector<std::string>;
+
+    const RDB_TABLE_OBJECT *rx = find_table(root, RDB_LVDS_RX_TABLE_NAME);
+    ASSERT_NE(rx, nullptr);
+    EXPECT_EQ(column_texts(*rx, 0), TEXTS{receiver});
+    EXPECT_EQ(column_texts(*rx, 1), TEXTS{pll_name + "~lvdsclk"});
+    const uint32_t first_hub = pll + mix.plls + mix.clock_buffers;
+    EXPECT_EQ(column_texts(*rx, 2), TEXTS{atom_name(first_hub) + "~enable"});
+    EXPECT_EQ(column_texts(*rx, 4), TEXTS{atom_name(receiver_pin)});
+    EXPECT_EQ(column_texts(*rx, 6), TEXTS{pll_name});
+
+    const RDB_TABLE_OBJECT *rx_dpa = find_table(root, RDB_LVDS_RX_DPA_TABLE_NAME);
+    ASSERT_NE(rx_dpa, nullptr);
+    EXPECT_EQ(column_texts(*rx_dpa, 0), TEXTS{dpa_receiver});
+    EXPECT_EQ(column_texts(*rx_dpa, 3), TEXTS{RDB_GND});
+    EXPECT_EQ(column_texts(*rx_dpa, 5), TEXTS{atom_name(receiver_pin + 1)});
+
+    const RDB_TABLE_OBJECT *tx = find_table(root, RDB_LVDS_TX_TABLE_NAME);
+    ASSERT_NE(tx, nullptr);
+    EXPECT_EQ(column_texts(*tx, 0), TEXTS{atom_name(transmitter)});
+    EXPECT_EQ(column_texts(*tx, 2), TEXTS{RDB_VCC});
+    EXPECT_EQ(column_texts(*tx, 4), TEXTS{atom_name(transmitter_pin)});
+    EXPECT_EQ(column_texts(*tx, 6), TEXTS{pll_name});
+
+    // The receiver with DPA is counted, so the group of two channels ends
+    // in the reduction; the transmitter group of one in "-".
+    const RDB_TABLE_OBJECT *rx_skew =
+        find_table(root, RDB_LVDS_RX_PKG_SKEW_COMPENSATION_TABLE_NAME);
+    ASSERT_NE(rx_skew, nullptr);
+    EXPECT_EQ(column_texts(*rx_skew, 0), (TEXTS{receiver, pll_name, " "}));
+    EXPECT_EQ(column_texts(*rx_skew, 1), (TEXTS{atom_name(receiver_pin), "--", " "}));
+    ASSERT_EQ(rx_skew->get_number_of_rows(), 4);
+    EXPECT_NE(row_texts(*rx_skew, 1)[2], "0ps");
+    EXPECT_NE(row_texts(*rx_skew, 3)[3], "-");
+    const RDB_TABLE_OBJECT *tx_skew =
+        find_table(root, RDB_LVDS_TX_PKG_SKEW_COMPENSATION_TABLE_NAME);
+    ASSERT_NE(tx_skew, nullptr);
+    EXPECT_EQ(column_texts(*tx_skew, 0), (TEXTS{atom_name(transmitter), " "}));
+    EXPECT_EQ(column_texts(*tx_skew, 1), (TEXTS{atom_name(transmitter_pin), " "}));
+    EXPECT_EQ(column_texts(*tx_skew, 3), (TEXTS{" ", "-"}));
+
+    const RDB_TABLE_OBJECT *dlls = find_table(root, RDB_DLL_SUMMARY_TABLE_NAME);
+    ASSERT_NE(dlls, nullptr);
+    EXPECT_EQ(column_texts(*dlls, 0), TEXTS{atom_name(dll)});
+    ASSERT_EQ(row_texts(*dlls, 1).size(), 11u);
+    EXPECT_NE(row_texts(*dlls, 1)[1], RDB_NONE);
+
+    const RDB_TABLE_OBJECT *delay_ctrls = find_table(root, RDB_CLK_DELAY_CTRL_TABLE_NAME);
+    ASSERT_NE(delay_ctrls, nullptr);
+    EXPECT_EQ(column_texts(*delay_ctrls, 0), TEXTS{atom_name(clock_delay_ctrl) + "~clkout"});
+    EXPECT_EQ(column_texts(*delay_ctrls, 1), TEXTS{"top|pin1"});
 }
 
 // The Yosys netlist of the side-by-side benchmark holds the design's netlist:
@@ -407,10 +667,15 @@ TEST(YosysNetlist, HoldsTheDesignsAtomsAndLinks)
     EXPECT_EQ(by_type["lcell_ff"], mix.registers);
     EXPECT_EQ(by_type["ram"], mix.rams);
     EXPECT_EQ(by_type["mac_mult"], mix.dsps);
-    EXPECT_EQ(by_type["input_pin"], mix.clock_pins + mix.data_pins);
-    EXPECT_EQ(by_type["output_pin"], mix.output_pins);
+    EXPECT_EQ(by_type["input_pin"], mix.input_pins());
+    EXPECT_EQ(by_type["output_pin"], mix.output_pins + mix.lvds_transmitters);
     EXPECT_EQ(by_type["clkbuf"], mix.clock_buffers);
     EXPECT_EQ(by_type["fractional_pll"], mix.plls);
+    EXPECT_EQ(by_type["lvds_rx"], mix.lvds_receivers);
+    EXPECT_EQ(by_type["lvds_tx"], mix.lvds_transmitters);
+    EXPECT_EQ(by_type["dll"], mix.dlls);
+    EXPECT_EQ(by_type["clk_delay_ctrl"], mix.clock_delay_ctrls);
+    EXPECT_EQ(by_type.size(), 12u);
     EXPECT_EQ(top["ports"].size(), mix.pins());
 
     // Each link of the design, and no other, as a net.

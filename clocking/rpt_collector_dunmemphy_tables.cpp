@@ -50,6 +50,7 @@ const int DQS_DELAY_CHAIN_USED = 250;
 const int DQS_DELAY_SETTING = 143;
 const int DQS_DELAY_TABLE = 103;
 const int DQS_DELAY_KIND = 111;
+const char *const NO_DELAY = "--";
 
 // Pad items: bank (integer 2), location text (string 0), sides (booleans 1 to 4).
 const int PAD_INT_IO_BANK = 2;
@@ -117,7 +118,8 @@ const CDB_ATOM_OTERM *find_capture_clock(const CUT_ATOM_IO &io_util, const CDB_A
 }
 
 // The DQS delay under timing models 0 and 1, or empty when the pad's DQS
-// delay chain is not in use or has no setting.
+// delay chain is not in use or has no setting. A model without a value for
+// the setting (its no-value answer) shows NO_DELAY in place of a time.
 std::string dqs_delay_text(const CDB_ATOM_NODE *io_pad)
 {
     bool chain_used = false;
@@ -134,7 +136,9 @@ std::string dqs_delay_text(const CDB_ATOM_NODE *io_pad)
                                                 DQS_DELAY_KIND, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         if (timing_model > 0)
             text += ", ";
-        text += BIG_TIME(std::to_string(delay), BIG_TIME::TU_PS, true).to_string(2);
+        text += delay == DTM_NO_VALUE
+                    ? std::string(NO_DELAY)
+                    : BIG_TIME(std::to_string(delay), BIG_TIME::TU_PS, true).to_string(2);
     }
     return text;
 }

@@ -6,11 +6,15 @@
 // Each value cell is the text one setting-text operation gives. Every row
 // hands its operation a fresh, empty text: an operation that declines to
 // write (an output frequency the PLL utilities cannot give, say) leaves its
-// cell empty instead of repeating the value of the row above.
+// cell empty instead of repeating the value of the row above. The rows come
+// from one walk (clocking/rpt_pll_counter_summary_rows.h), which the design
+// loader also runs to check that each value can be read.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "clocking/rpt_pll_counter_summary_rows.h"
 #include "collector/rpt_assert.h"
 #include "collector/rpt_collector.h"
 #include "collector/rpt_table_builders.h"
@@ -26,6 +30,7 @@ namespace
 {
 typedef bool (CDB_ATOM_NODE::*ATOM_KIND_TEST)() const;
 typedef void (*SETTING)(const CDB_ATOM_NODE *, std::string &);
+typedef RPT_PLL_COUNTER_SUMMARY_ROWS ROWS;
 
 // Atom types served and their section.
 const int PHOLANV_FRACTIONAL_PLL = 506;
@@ -63,44 +68,38 @@ struct PORT_SOURCE_ROW
     uint16_t index;
 };
 
-void add_row(RDB_TABLE_OBJECT *table, const std::string &label, const std::string &value)
-{
-    table->add_row(make_two_column_row(label, value));
-}
+// A row whose value is empty.
+void add_row(ROWS &rows, const std::string &label) { rows.add(label, nullptr, nullptr); }
 
-// The row of one operation, on a fresh text.
-void add_setting_row(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *atom, const SETTING_ROW &row)
+// The row of one operation.
+void add_setting_row(ROWS &rows, const CDB_ATOM_NODE *atom, const SETTING_ROW &row)
 {
     if (row.only_for && !(atom->*row.only_for)())
         return;
-    std::string value;
-    if (row.setting)
-        row.setting(atom, value);
-    add_row(table, row.label, value);
+    if (!row.setting)
+        return add_row(rows, row.label);
+    const SETTING setting = row.setting;
+    rows.add(row.label, atom, [atom, setting](std::string &value) { setting(atom, value); });
 }
 
 template <size_t N>
-void add_setting_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *atom,
-                      const SETTING_ROW (&rows)[N])
+void add_setting_rows(ROWS &rows, const CDB_ATOM_NODE *atom, const SETTING_ROW (&settings)[N])
 {
-    for (const SETTING_ROW &row : rows)
-        add_setting_row(table, atom, row);
+    for (const SETTING_ROW &row : settings)
+        add_setting_row(rows, atom, row);
 }
 
 template <size_t N>
-void add_port_source_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *atom,
-                          const PORT_SOURCE_ROW (&rows)[N])
+void add_port_source_rows(ROWS &rows, const CDB_ATOM_NODE *atom,
+                          const PORT_SOURCE_ROW (&sources)[N])
 {
-    for (const PORT_SOURCE_ROW &row : rows)
-    {
-        std::string value;
-        RPT_COLLECTOR_UTIL::get_port_source_name_setting(atom, value, row.port, row.index);
-        add_row(table, row.label, value);
-    }
+    for (const PORT_SOURCE_ROW &row : sources)
+        rows.add(row.label, atom, [atom, &row](std::string &value) {
+            RPT_COLLECTOR_UTIL::get_port_source_name_setting(atom, value, row.port, row.index);
+        });
 }
 
-// The atom's short instance path; empty for an atom without an instance name.
-void add_section_end(RDB_TABLE_OBJECT *table) { add_row(table, "", ""); }
+void add_section_end(ROWS &rows) { add_row(rows, ""); }
 
 // ---- fractional PLL ------------------------------------------------------------
 
@@ -163,7 +162,7 @@ const SETTING_ROW OUTPUT_COUNTER_ROWS[] = {
     {"            -- C Counter PRST", &RPT_COLLECTOR_UTIL::get_c_counter_prst_setting, nullptr},
 };
 
-void add_fractional_pll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *table)
+void add_fractional_pll_section(const CDB_ATOM_NODE *atom, ROWS &rows)
 {
     std::vector<CDB_ATOM_NODE *> atom_vec;
     const CDB_ATOM_NODE *refclk_select = nullptr;
@@ -179,29 +178,29 @@ void add_fractional_pll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *tab
             atom, FPLL_REFCLK_INPUT, REFCLK_SELECT_OUTPUT, 0, false, nullptr);
     }
 
-    add_row(table, rpt_short_path(atom), "");
-    add_setting_rows(table, atom, FRACTIONAL_PLL_ROWS);
+    add_row(rows, rpt_short_path(atom));
+    add_setting_rows(rows, atom, FRACTIONAL_PLL_ROWS);
 
     if (refclk_select)
     {
-        add_setting_rows(table, refclk_select, REFCLK_SELECT_ROWS);
-        add_port_source_rows(table, refclk_select, REFCLK_SELECT_SOURCE_ROWS);
+        add_setting_rows(rows, refclk_select, REFCLK_SELECT_ROWS);
+        add_port_source_rows(rows, refclk_select, REFCLK_SELECT_SOURCE_ROWS);
     }
 
     if (!atom_vec.empty())
     {
-        add_row(table, "    -- PLL Output Counter", "");
+        add_row(rows, "    -- PLL Output Counter");
         for (const CDB_ATOM_NODE *atom_vec_temp : atom_vec)
         {
             if (!atom_vec_temp)
                 RPT_INTERNAL_ERROR("atom_vec_temp!= NULL");
             if (!atom_vec_temp->is_pll_output_counter())
                 continue;
-            add_row(table, "        -- " + rpt_short_path(atom_vec_temp), "");
-            add_setting_rows(table, atom_vec_temp, OUTPUT_COUNTER_ROWS);
+            add_row(rows, "        -- " + rpt_short_path(atom_vec_temp));
+            add_setting_rows(rows, atom_vec_temp, OUTPUT_COUNTER_ROWS);
         }
     }
-    add_section_end(table);
+    add_section_end(rows);
 }
 
 // ---- IOPLL and CMU fPLL ----------------------------------------------------------
@@ -279,77 +278,75 @@ bool counter_in_use(const CDB_ATOM_NODE *atom, ATOM_KIND_TEST kind, int n)
     return oterm && oterm->has_fanout();
 }
 
-// The rows of one counter, each on a fresh text.
-class COUNTER_ROWS
+void add_output_counter_rows(const CDB_ATOM_NODE *atom, ROWS &rows, ATOM_KIND_TEST kind,
+                             const COUNTER_IDS &ids, int n)
+{
+    if (!counter_in_use(atom, kind, n))
+        return;
+    add_row(rows, "    -- PLL Output Counter " + std::to_string(n));
+    const COUNTER_IDS *c = &ids;
+    rows.add("            -- Output Clock Frequency", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_output_counter_frequency_setting(atom, c->frequency, text);
+    });
+    rows.add("            -- Duty Cycle", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_duty_cycle_setting(atom, c->duty_cycle, text);
+    });
+    rows.add("            -- Phase Shift", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_phase_shift_setting(atom, c->phase_shift, text);
+    });
+    if (ids.even_duty >= 0)
+        rows.add("            -- C Counter Odd Divider Even Duty Enable", atom,
+                 [atom, c](std::string &text) {
+                     RPT_COLLECTOR_UTIL::get_pll_odd_div_even_duty_setting(atom, c->even_duty,
+                                                                            text);
+                 });
+    rows.add("            -- C Counter", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_c_counter_setting(atom, c->bypass, c->high, c->low, text);
+    });
+    rows.add("            -- C Counter PH Mux PRST", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_ph_mux_prst_setting(atom, c->ph_mux_prst, text);
+    });
+    rows.add("            -- C Counter PRST", atom, [atom, c](std::string &text) {
+        RPT_COLLECTOR_UTIL::get_pll_prst_setting(atom, c->prst, text);
+    });
+}
+
+void add_iopll_section(const CDB_ATOM_NODE *atom, ROWS &rows)
+{
+    add_row(rows, rpt_short_path(atom));
+    add_setting_rows(rows, atom, IOPLL_ROWS);
+    add_port_source_rows(rows, atom, IOPLL_SOURCE_ROWS);
+    for (int n = 0; n < static_cast<int>(sizeof IOPLL_COUNTERS / sizeof IOPLL_COUNTERS[0]); ++n)
+        add_output_counter_rows(atom, rows, &CDB_ATOM_NODE::is_iopll, IOPLL_COUNTERS[n], n);
+    for (int n = 0; n < static_cast<int>(sizeof CMU_FPLL_COUNTERS / sizeof CMU_FPLL_COUNTERS[0]);
+         ++n)
+        add_output_counter_rows(atom, rows, &CDB_ATOM_NODE::is_cmu_fpll, CMU_FPLL_COUNTERS[n], n);
+    add_section_end(rows);
+}
+
+// The rows of the walk as two-column rows of the table, each value written
+// into a fresh text.
+class TABLE_ROWS : public ROWS
 {
 public:
-    COUNTER_ROWS(RDB_TABLE_OBJECT *table) : m_table(table) {}
-    template <typename FILL> void add(const char *label, FILL fill)
+    explicit TABLE_ROWS(RDB_TABLE_OBJECT *table) : m_table(table) {}
+    void add(const std::string &label, const CDB_ATOM_NODE *, const VALUE &value) override
     {
-        std::string value;
-        fill(value);
-        add_row(m_table, label, value);
+        std::string text;
+        if (value)
+            value(text);
+        m_table->add_row(make_two_column_row(label, text));
     }
 
 private:
     RDB_TABLE_OBJECT *m_table;
 };
-
-void add_output_counter_rows(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *table,
-                             ATOM_KIND_TEST kind, const COUNTER_IDS &ids, int n)
-{
-    if (!counter_in_use(atom, kind, n))
-        return;
-    add_row(table, "    -- PLL Output Counter " + std::to_string(n), "");
-    COUNTER_ROWS rows(table);
-    rows.add("            -- Output Clock Frequency", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_output_counter_frequency_setting(atom, ids.frequency, text);
-    });
-    rows.add("            -- Duty Cycle", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_duty_cycle_setting(atom, ids.duty_cycle, text);
-    });
-    rows.add("            -- Phase Shift", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_phase_shift_setting(atom, ids.phase_shift, text);
-    });
-    if (ids.even_duty >= 0)
-        rows.add("            -- C Counter Odd Divider Even Duty Enable", [&](std::string &text) {
-            RPT_COLLECTOR_UTIL::get_pll_odd_div_even_duty_setting(atom, ids.even_duty, text);
-        });
-    rows.add("            -- C Counter", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_c_counter_setting(atom, ids.bypass, ids.high, ids.low, text);
-    });
-    rows.add("            -- C Counter PH Mux PRST", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_ph_mux_prst_setting(atom, ids.ph_mux_prst, text);
-    });
-    rows.add("            -- C Counter PRST", [&](std::string &text) {
-        RPT_COLLECTOR_UTIL::get_pll_prst_setting(atom, ids.prst, text);
-    });
-}
-
-void add_iopll_section(const CDB_ATOM_NODE *atom, RDB_TABLE_OBJECT *table)
-{
-    add_row(table, rpt_short_path(atom), "");
-    add_setting_rows(table, atom, IOPLL_ROWS);
-    add_port_source_rows(table, atom, IOPLL_SOURCE_ROWS);
-    for (int n = 0; n < static_cast<int>(sizeof IOPLL_COUNTERS / sizeof IOPLL_COUNTERS[0]); ++n)
-        add_output_counter_rows(atom, table, &CDB_ATOM_NODE::is_iopll, IOPLL_COUNTERS[n], n);
-    for (int n = 0; n < static_cast<int>(sizeof CMU_FPLL_COUNTERS / sizeof CMU_FPLL_COUNTERS[0]);
-         ++n)
-        add_output_counter_rows(atom, table, &CDB_ATOM_NODE::is_cmu_fpll, CMU_FPLL_COUNTERS[n],
-                                n);
-    add_section_end(table);
-}
 } // namespace
 
-RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_pll_and_counter_summary_table()
+void rpt_walk_pll_and_counter_summary(const CDB_ATOM_NETLIST &netlist, ROWS &rows)
 {
-    RDB_TABLE_OBJECT *table_object = create_table(RDB_PLL_AND_COUNTER_SUMMARY_TABLE_NAME);
-    RPT_ASSERT(table_object != NULL);
-    add_row(table_object, "", "");
-    if (!m_atom_netlist)
-        return table_object;
-    for (CDB_ATOM_NETLIST::NODE_ITERATOR it = m_atom_netlist->begin_node_list();
-         it != m_atom_netlist->end_node_list(); ++it)
+    for (CDB_ATOM_NETLIST::NODE_ITERATOR it = netlist.begin_node_list();
+         it != netlist.end_node_list(); ++it)
     {
         const CDB_ATOM_NODE *atom = *it;
         if (!atom)
@@ -359,15 +356,27 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_pll_and_counter_summary_table()
         case PHOLANV_FRACTIONAL_PLL:
         case TESSARYV_FRACTIONAL_PLL:
         case CORVANEV_FRACTIONAL_PLL:
-            add_fractional_pll_section(atom, table_object);
+            add_fractional_pll_section(atom, rows);
             break;
         case IOPLL_TYPE_A:
         case IOPLL_TYPE_B:
-            add_iopll_section(atom, table_object);
+            add_iopll_section(atom, rows);
             break;
         default:
             break;
         }
     }
-    return table_object;
+}
+
+RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_pll_and_counter_summary_table()
+{
+    // Owned here until it is returned: an internal error in a row loses nothing.
+    std::unique_ptr<RDB_TABLE_OBJECT> table_object(
+        create_table(RDB_PLL_AND_COUNTER_SUMMARY_TABLE_NAME));
+    RPT_ASSERT(table_object != NULL);
+    TABLE_ROWS rows(table_object.get());
+    add_row(rows, "");
+    if (m_atom_netlist)
+        rpt_walk_pll_and_counter_summary(*m_atom_netlist, rows);
+    return table_object.release();
 }

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "host/cfg.h"
+#include "host/cut_acf_assignment.h"
 #include "host/cut_ram_util.h"
+#include "host/dtm.h"
 #include "host/hdb_synonyms.h"
 #include "host/host_model.h"
 #include "host/rdb.h"
@@ -49,6 +51,9 @@ private:
     void write_io_standard_desc(const std::string &owner, const DEV_IO_STANDARD_DESC &desc);
     void write_chip();
     void write_atom(const CDB_ATOM_NODE &atom);
+    void write_memory_interface();
+    void write_timing();
+    void write_dtm_node(const std::string &prefix, const DTM_NODE &node);
     void write_names();
     void write_services();
     void write_folder(const std::string &place, const RDB_FOLDER_OBJECT &folder);
@@ -185,6 +190,8 @@ void DUMP_WRITER::write_model()
     else
         line("device none");
     write_chip();
+    write_memory_interface();
+    write_timing();
     write_names();
     write_services();
     write_report();
@@ -649,6 +656,66 @@ void DUMP_WRITER::write_chip()
         write_ram(entry.first, entry.second);
 }
 
+// An assignment's source term as the assignment utility reads it: "none"
+// when it names no output term of the netlist.
+static std::string oterm_ref_text(const HOST_OTERM_REF &ref)
+{
+    const HOST_MODEL &model = host_model();
+    const CDB_ATOM_NETLIST *netlist = model.chip ? model.chip->get_atom_netlist() : nullptr;
+    const CDB_ATOM_NODE *atom = netlist ? netlist->find_atom(ref.atom) : nullptr;
+    if (!atom || !atom->get_output_term_by_type(ref.port, ref.index))
+        return "none";
+    return num(ref.atom) + "/" + term_key(ref.port, ref.index);
+}
+
+// Term assignments by variable and term, each term's in their order, and the
+// I/O utility's current strengths.
+void DUMP_WRITER::write_memory_interface()
+{
+    const HOST_MODEL &model = host_model();
+    auto term_prefix = [](const HOST_ACF_ASSIGNMENT_DATA::KEY &key)
+    {
+        return "acf_assignment " + num(std::get<0>(key)) + " term " + num(std::get<1>(key)) +
+               "/" + term_key(std::get<2>(key), std::get<3>(key));
+    };
+    for (const auto &entry : model.acf_assignments.integers)
+        for (const HOST_ACF_ASSIGNMENT<int> &assignment : entry.second)
+            line(term_prefix(entry.first) + " source " + oterm_ref_text(assignment.source) +
+                 " int " + num(assignment.value));
+    for (const auto &entry : model.acf_assignments.times)
+        for (const HOST_ACF_ASSIGNMENT<BIG_TIME> &assignment : entry.second)
+            line(term_prefix(entry.first) + " source " + oterm_ref_text(assignment.source) +
+                 " time " + big_time(assignment.value));
+    for (const auto &entry : model.io_current_strengths_for)
+        line("io_current_strength family " + num(std::get<0>(entry.first)) + " io_standard " +
+             num(std::get<1>(entry.first)) + " asked " + num(std::get<2>(entry.first)) +
+             " given " + num(entry.second));
+}
+
+// The timing roots' values. A root is made empty when first asked for, so
+// only values are written: an empty root reads as one not given.
+void DUMP_WRITER::write_timing()
+{
+    const HOST_TIMING_DATA &timing = host_model().timing;
+    write_dtm_node("timing device", timing.device_root);
+    for (const auto &entry : timing.model_roots)
+        write_dtm_node("timing model " + num(entry.first.first) + " device_timing_model " +
+                           num(entry.first.second),
+                       entry.second);
+    for (const auto &entry : timing.current_strength_dtm_enums)
+        line("timing current_strength " + num(entry.first) + " " + num(entry.second));
+}
+
+void DUMP_WRITER::write_dtm_node(const std::string &prefix, const DTM_NODE &node)
+{
+    for (const auto &entry : node.get_delays())
+        line(prefix + " delay " + list(entry.first) + " " + num(entry.second));
+    for (const auto &entry : node.get_table_values())
+        line(prefix + " table " + list(entry.first) + " " + num(entry.second));
+    for (const auto &entry : node.get_io_table_values())
+        line(prefix + " io_table " + list(entry.first) + " " + num(entry.second));
+}
+
 void DUMP_WRITER::write_ram(uint32_t id, const HOST_RAM_ATOM &ram)
 {
     const std::string prefix = "ram " + num(id);
@@ -733,8 +800,25 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
         line(prefix + " attribute " + attribute_kind_name(entry.first.first) + " " +
              num(entry.first.second) + " " + shown);
     }
+    // The Maskel LVDS view shows its answers; the facts that hold them are
+    // left out, so that a fact of 0 and a fact not given read the same.
+    const CDB_ATOM_MSK_LVDS_RX *lvds_rx = atom.dynamic_cast_to_CDB_ATOM_MSK_LVDS_RX();
+    const CDB_ATOM_MSK_LVDS_TX *lvds_tx = atom.dynamic_cast_to_CDB_ATOM_MSK_LVDS_TX();
     for (const auto &entry : atom.get_facts())
-        line(prefix + " fact " + quote(*entry.first) + " " + num(entry.second));
+    {
+        const std::string &fact_name = *entry.first;
+        if ((lvds_rx || lvds_tx) && (fact_name == CDB_FACT_MSK_LVDS_DATA_WIDTH ||
+                                     fact_name == CDB_FACT_MSK_LVDS_DPA_ENABLED ||
+                                     fact_name == CDB_FACT_MSK_LVDS_FIFO_ENABLED))
+            continue;
+        line(prefix + " fact " + quote(fact_name) + " " + num(entry.second));
+    }
+    if (lvds_rx)
+        line(prefix + " msk_lvds_rx data_width " + num(lvds_rx->get_data_width()) +
+             " dpa_enabled " + flag(lvds_rx->is_dpa_enabled()) + " fifo_enabled " +
+             flag(lvds_rx->is_fifo_enabled()));
+    if (lvds_tx)
+        line(prefix + " msk_lvds_tx data_width " + num(lvds_tx->get_data_width()));
     if (atom.get_macrocell_info().get_pterm_control_bits() != 0)
         line(prefix + " pterm_control_bits " +
              num(atom.get_macrocell_info().get_pterm_control_bits()));
@@ -748,7 +832,7 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
         line(prefix + " input " + term_key(iterm->get_port_type(), iterm->get_index()) +
              " source " + source + " tie " + tie_name(iterm->get_tie()) + " logical_tie " +
              tie_name(iterm->get_logical_tie()) + " inverted " + flag(iterm->is_inverted()) +
-             " global " + (iterm->is_global() ? num(iterm->get_global()) : std::string("none")) +
+             " connected " + flag(iterm->is_connected_undriven()) + " global " + (iterm->is_global() ? num(iterm->get_global()) : std::string("none")) +
              " usages " + list(iterm->get_usages()));
     }
     const CDB_ATOM_OTERM *preferred = atom.get_prf_oterm();

@@ -15,6 +15,7 @@
 #include "host/rdb_text.h"
 #include "manager/rpt_manager.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/clocking/dll_logged_headers.h"
 #include "tests/support/table_text.h"
 #include "tools/design_loader.h"
 #include "tools/report_text_writer.h"
@@ -71,21 +72,6 @@ void check_sample(const std::string &name, const std::vector<const char *> &tabl
         EXPECT_EQ(first.tables[i], expected[i]);
 }
 
-const CELLS DQ_LOG_HEADER = {
-    RDB_TBLHDR_DQS_NAME,
-    RDB_TBLHDR_DQS_TYPE,
-    RDB_TBLHDR_DQS_BUS,
-    RDB_TBLHDR_DQS_DIRECTION,
-    RDB_TBLHDR_DQS_LOCATION,
-    RDB_TBLHDR_DQS_X_LOCATION,
-    RDB_TBLHDR_DQS_Y_LOCATION,
-    RDB_TBLHDR_DQS_Z_LOCATION,
-    RDB_TBLHDR_DQS_IO_EDGE,
-    RDB_TBLHDR_DQS_IO_BANK,
-    RDB_TBLHDR_DQS_IO_STANDARD,
-    RDB_TBLHDR_DQS_DLL,
-    RDB_TBLHDR_DQS_DLL_OFFSET_CTRL,
-};
 } // namespace
 
 TEST(DllClkDelaySamples, ComputedDllAndDqsSummaries)
@@ -123,46 +109,6 @@ TEST(DllClkDelaySamples, ComputedDllAndDqsSummaries)
 
 TEST(DllClkDelaySamples, LoggedDllDqsAndDqSummaries)
 {
-    const CELLS dqs_header = {
-        RDB_TBLHDR_DQS_NAME,
-        RDB_TBLHDR_DQS_TYPE,
-        RDB_TBLHDR_DQS_BUS,
-        RDB_TBLHDR_DQS_DIRECTION,
-        RDB_TBLHDR_DQS_LOCATION,
-        RDB_TBLHDR_DQS_X_LOCATION,
-        RDB_TBLHDR_DQS_Y_LOCATION,
-        RDB_TBLHDR_DQS_Z_LOCATION,
-        RDB_TBLHDR_DQS_IO_EDGE,
-        RDB_TBLHDR_DQS_IO_BANK,
-        RDB_TBLHDR_DQS_IO_STANDARD,
-        RDB_TBLHDR_DQS_DLL,
-        RDB_TBLHDR_DQS_DLL_OFFSET_CTRL,
-        RDB_TBLHDR_DQS_INPUT_FREQUENCY,
-        RDB_TBLHDR_DQS_DLL_PHASE_SHIFT,
-        RDB_TBLHDR_DQS_DELAY_CHAIN_LENGTH,
-        RDB_TBLHDR_DQS_DELAY_BUFFER_MODE,
-        RDB_TBLHDR_DQS_OFFSET_CTRL_ENABLE,
-        RDB_TBLHDR_DQS_CTRL_LATCH_ENABLE,
-        RDB_TBLHDR_DQS_GATED_DQS,
-    };
-    const CELLS dll_header = {
-        RDB_TBLHDR_DLL,
-        RDB_TBLHDR_DLL_LOCATION,
-        RDB_TBLHDR_DLL_INPUT_FREQUENCY,
-        RDB_TBLHDR_DLL_JITTER_REDUCTION,
-        RDB_TBLHDR_DLL_CYCLES_NEEDED_TO_LOCK,
-        RDB_TBLHDR_DLL_DELAYCTRLOUT_MODE,
-        RDB_TBLHDR_DLL_DELAY_CHAIN_LENGTH,
-        RDB_TBLHDR_DLL_DELAY_BUFFER_MODE,
-        RDB_TBLHDR_DLL_OFFSET_CTRL0,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_LOCATION,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_USE_OFFSET,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_STATIC_OFFSET,
-        RDB_TBLHDR_DLL_OFFSET_CTRL1,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_LOCATION,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_USE_OFFSET,
-        RDB_TBLHDR_DLL_OFFSET_CTRL_STATIC_OFFSET,
-    };
     const CELLS dqs_fields = {"Bidir",
                               "PIN_D4",
                               "10",
@@ -191,13 +137,13 @@ TEST(DllClkDelaySamples, LoggedDllDqsAndDqSummaries)
         "dll_dqs_logged",
         {RDB_DLL_SUMMARY_TABLE_NAME, RDB_DQS_SUMMARY_TABLE_NAME, RDB_DQ_SUMMARY_TABLE_NAME},
         {expected_table(RDB_DLL_SUMMARY_TABLE_NAME,
-                        {dll_header,
+                        {DLL_LOG_HEADER,
                          {"top|mem|dll0", "DLL_X0_Y20", "333.33 MHz", "Low Jitter", "1280",
                           "Normal", "8", "High", "top|mem|dll0~offset0", "DLLOFFSETCTRL_X0_Y21",
                           "On", "4", "top|mem|dll0~offset1", "DLLOFFSETCTRL_X0_Y22", "Off", "0"},
                          {},
                          {"top|mem|dll1", "DLL_X60_Y20"}}),
-         expected_table(RDB_DQS_SUMMARY_TABLE_NAME, {dqs_header, dqs0, dqsn0}),
+         expected_table(RDB_DQS_SUMMARY_TABLE_NAME, {DQS_LOG_HEADER, dqs0, dqsn0}),
          expected_table(
              RDB_DQ_SUMMARY_TABLE_NAME,
              {DQ_LOG_HEADER,

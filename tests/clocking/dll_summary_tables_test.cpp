@@ -27,7 +27,9 @@
 #include "manager/rpt_manager.h"
 #include "manager/rpt_panel_enum.h"
 #include "tests/support/internal_error.h"
+#include "tests/support/panel_text.h"
 #include "tests/support/table_text.h"
+#include "tests/clocking/dll_logged_headers.h"
 
 namespace
 {
@@ -55,57 +57,6 @@ constexpr DB_INPUT_PORT_TYPE DLL_IN = 269;
 constexpr DB_OUTPUT_PORT_TYPE BUS_OUT = 9;
 constexpr DB_OUTPUT_PORT_TYPE PIN_OUT = 1;
 
-// The DLL Summary's and the DQS Summary's fixed headers of logged rows.
-const CELLS DLL_LOG_HEADER = {
-    RDB_TBLHDR_DLL,
-    RDB_TBLHDR_DLL_LOCATION,
-    RDB_TBLHDR_DLL_INPUT_FREQUENCY,
-    RDB_TBLHDR_DLL_JITTER_REDUCTION,
-    RDB_TBLHDR_DLL_CYCLES_NEEDED_TO_LOCK,
-    RDB_TBLHDR_DLL_DELAYCTRLOUT_MODE,
-    RDB_TBLHDR_DLL_DELAY_CHAIN_LENGTH,
-    RDB_TBLHDR_DLL_DELAY_BUFFER_MODE,
-    RDB_TBLHDR_DLL_OFFSET_CTRL0,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_LOCATION,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_USE_OFFSET,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_STATIC_OFFSET,
-    RDB_TBLHDR_DLL_OFFSET_CTRL1,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_LOCATION,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_USE_OFFSET,
-    RDB_TBLHDR_DLL_OFFSET_CTRL_STATIC_OFFSET,
-};
-const CELLS DQ_LOG_HEADER = {
-    RDB_TBLHDR_DQS_NAME,       RDB_TBLHDR_DQS_TYPE,           RDB_TBLHDR_DQS_BUS,
-    RDB_TBLHDR_DQS_DIRECTION,  RDB_TBLHDR_DQS_LOCATION,       RDB_TBLHDR_DQS_X_LOCATION,
-    RDB_TBLHDR_DQS_Y_LOCATION, RDB_TBLHDR_DQS_Z_LOCATION,     RDB_TBLHDR_DQS_IO_EDGE,
-    RDB_TBLHDR_DQS_IO_BANK,    RDB_TBLHDR_DQS_IO_STANDARD,    RDB_TBLHDR_DQS_DLL,
-    RDB_TBLHDR_DQS_DLL_OFFSET_CTRL,
-};
-const CELLS DQS_LOG_HEADER = {
-    RDB_TBLHDR_DQS_NAME,
-    RDB_TBLHDR_DQS_TYPE,
-    RDB_TBLHDR_DQS_BUS,
-    RDB_TBLHDR_DQS_DIRECTION,
-    RDB_TBLHDR_DQS_LOCATION,
-    RDB_TBLHDR_DQS_X_LOCATION,
-    RDB_TBLHDR_DQS_Y_LOCATION,
-    RDB_TBLHDR_DQS_Z_LOCATION,
-    RDB_TBLHDR_DQS_IO_EDGE,
-    RDB_TBLHDR_DQS_IO_BANK,
-    RDB_TBLHDR_DQS_IO_STANDARD,
-    RDB_TBLHDR_DQS_DLL,
-    RDB_TBLHDR_DQS_DLL_OFFSET_CTRL,
-    RDB_TBLHDR_DQS_INPUT_FREQUENCY,
-    RDB_TBLHDR_DQS_DLL_PHASE_SHIFT,
-    RDB_TBLHDR_DQS_DELAY_CHAIN_LENGTH,
-    RDB_TBLHDR_DQS_DELAY_BUFFER_MODE,
-    RDB_TBLHDR_DQS_OFFSET_CTRL_ENABLE,
-    RDB_TBLHDR_DQS_CTRL_LATCH_ENABLE,
-    RDB_TBLHDR_DQS_GATED_DQS,
-};
-
-// The header of a DQS pin with no attribute and no DLL input: the name,
-// location and frequency columns and the static phase shift.
 const CELLS PLAIN_DQS_HEADER = {RDB_TBLHDR_DQS,
                                 RDB_TBLHDR_DQS_LOCATION,
                                 RDB_TBLHDR_DQS_X_LOCATION,
@@ -160,12 +111,7 @@ class DllSummaryTablesTest : public testing::Test
     // The panel requested through the manager; "none" when it files nothing.
     std::string panel_text(RPT_COLLECTOR_PANEL_ENUM panel)
     {
-        RPT_MANAGER manager(&m_design.facade());
-        RDB_OBJECT *object = manager.collect_report_panel(panel, true);
-        if (!object)
-            return "none";
-        RDB_TABLE_OBJECT *table = object->dynamic_cast_to_RDB_TABLE_OBJECT();
-        return table ? table_text(*table) : std::string("not a table");
+        return collected_panel_text(m_design, panel);
     }
     std::string dll_panel() { return panel_text(RPT_PANEL_DLL_SUMMARY); }
     std::string dqs_panel() { return panel_text(RPT_PANEL_DQS_SUMMARY); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -754,6 +755,47 @@ TEST_F(DunmemphySummaryTest, DqsDelaysShowBothTimingModelsForADqsPinWithItsChain
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[c.pin == 10 ? 1 : 2], c.text);
         EXPECT_EQ(texts[c.pin == 10 ? 2 : 1], "");
+    }
+}
+
+// A timing model without a value for the DQS delay setting answers -2^31 + 1;
+// its place in the cell reads "--", never that number as a time. The other
+// model's time stays, and the rest of the table is as usual.
+TEST_F(DunmemphySummaryTest, ADqsDelayTheTimingModelHasNoValueForShowsTwoDashes)
+{
+    const std::nullopt_t ABSENT = std::nullopt; // the model's table does not hold the keys
+    const struct
+    {
+        std::optional<int> model0, model1;
+        const char *text;
+    } cases[] = {
+        {ABSENT, 120, "--, 120.00 ps"},
+        {35, ABSENT, "35.00 ps, --"},
+        {ABSENT, ABSENT, "--, --"},
+        // The design may give the no-value answer as a value: still no value.
+        {DTM_NO_VALUE, 120, "--, 120.00 ps"},
+        // A negative delay that is not the no-value answer is a time.
+        {-5, 0, "-5.00 ps, 0.00 ps"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        restart();
+        const DTM_NODE::KEY keys = {103, 3, 111, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        if (c.model0)
+            m_design.dtm_model_table_value(0, keys, *c.model0);
+        if (c.model1)
+            m_design.dtm_model_table_value(1, keys, *c.model1);
+        small_group();
+        m_design.attribute(10, HOST_ATTR_BOOL, DQS_CHAIN_USED, 1);
+        m_design.attribute(10, HOST_ATTR_UINT, DQS_SETTING, 3);
+
+        PIN_ROW anchor = dqs_row(INDENT + "dqs", 100);
+        PIN_ROW member = placed_row(INDENT + INDENT + "dq0", 101);
+        anchor.frequency = member.frequency = "400.00 MHz";
+        anchor.dqs_delay = c.text;
+        EXPECT_EQ(panel_text(), panel({clock_line("mem_clk", "30", "40", "2", "400.00 MHz"),
+                                       anchor.line(), member.line()}));
     }
 }
 

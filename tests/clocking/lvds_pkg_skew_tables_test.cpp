@@ -26,6 +26,7 @@
 #include "manager/rpt_manager.h"
 #include "manager/rpt_panel_enum.h"
 #include "tests/support/internal_error.h"
+#include "tests/support/panel_text.h"
 #include "tests/support/table_text.h"
 
 namespace
@@ -128,12 +129,7 @@ class LvdsPkgSkewTest : public testing::Test
     {
         if (m_with_migration_info)
             m_design.device().edit_migration_info();
-        RPT_MANAGER manager(&m_design.facade());
-        RDB_OBJECT *object = manager.collect_report_panel(panel, true);
-        if (!object)
-            return "none";
-        RDB_TABLE_OBJECT *table = object->dynamic_cast_to_RDB_TABLE_OBJECT();
-        return table ? table_text(*table) : std::string("not a table");
+        return collected_panel_text(m_design, panel);
     }
     std::string rx_text() { return panel_text(RPT_PANEL_LVDS_RX_PKG_SKEW_COMPENSATION); }
     std::string tx_text() { return panel_text(RPT_PANEL_LVDS_TX_PKG_SKEW_COMPENSATION); }

@@ -28,6 +28,7 @@
 #include "manager/rpt_panel_enum.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/panel_text.h"
 #include "tests/support/table_text.h"
 #include "tools/design_loader.h"
 
@@ -65,12 +66,7 @@ class LvdsTablesTest : public testing::Test
 
     std::string panel_text(RPT_COLLECTOR_PANEL_ENUM panel)
     {
-        RPT_MANAGER manager(&m_design.facade());
-        RDB_OBJECT *object = manager.collect_report_panel(panel, true);
-        if (!object)
-            return "none";
-        RDB_TABLE_OBJECT *table = object->dynamic_cast_to_RDB_TABLE_OBJECT();
-        return table ? table_text(*table) : std::string("not a table");
+        return collected_panel_text(m_design, panel);
     }
 
     void atom(uint32_t id, int type, std::initializer_list<const char *> kinds = {},

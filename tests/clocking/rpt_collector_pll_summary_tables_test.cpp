@@ -23,6 +23,7 @@
 #include "manager/rpt_manager.h"
 #include "manager/rpt_panel_enum.h"
 #include "tools/design_loader.h"
+#include "tests/support/internal_error.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_text.h"
 
@@ -479,6 +480,21 @@ TEST_F(PllCounterSummaryTest, IopllSectionWithNumberedCounters)
                                   iopll_counter_rows(2, 2, false), iopll_counter_rows(4, 4, true),
                                   iopll_counter_rows(8, 8, false), SECTION_END}));
     }
+}
+
+// A value the panel cannot read stops it with the read's internal error;
+// the table made so far goes with the stop (a sanitizer build's leak checker
+// sees it otherwise), and the next request starts afresh.
+TEST_F(PllCounterSummaryTest, AValueThatCannotBeReadStopsThePanel)
+{
+    iopll(20, 624, "top|iopll", 30);
+    counter_output(20, 0, 40);
+    EXPECT_EQ(internal_error_text([this] { panel_text(); }),
+              "cga_current_interface()->get_time_data(atom, cga_time_data_enum, "
+              "&output_clock_frequency)");
+    iopll_counter_values(20, IOPLL_COUNTER_0, 0, false);
+    EXPECT_EQ(panel_text(), expected_panel({iopll_rows("top|iopll", true),
+                                            iopll_counter_rows(0, 0, false), SECTION_END}));
 }
 
 // A CMU fPLL of either type: its fractional division and L counter, the

@@ -58,6 +58,9 @@ struct BAD_DESIGN
 };
 
 const std::string DEVICE = R"("device": {"base_family": 8, )";
+// Family 8 as a family with new device-database support: a standard run of
+// the design reaches the panels.
+const std::string NEW_FAMILY_8 = R"("families": [{"family": 8, "new_ddb_support": true}], )";
 const std::string LAB_10_BY_10 =
     R"("elements": [{"element": 227, "total_count": 4, "location_descs":
         [{"location": 13, "size": 10}, {"location": 14, "size": 10}]}])";
@@ -166,6 +169,14 @@ std::vector<BAD_DESIGN> bad_designs()
              "items": {"13": 11, "14": 0}}]}}, "atoms": [{"id": 1, "type": 9001,
              "kinds": ["lcell_comb"], "location": 1}])"),
          "/atoms/0/location", "location 1 has coordinate 13 at 11, outside the LAB grid (0 to 10)"},
+        // The LAB vector places placed cells on the LAB element's grid.
+        {"PlacedCellOfALabElementWithoutDescriptors",
+         doc(DEVICE + R"("elements": [{"element": 7, "total_count": 100}, {"element": 227,
+             "total_count": 10}], "die": {"locations": [{"location": 1048576}]}},
+             "atoms": [{"id": 3, "type": 9001, "kinds": ["lcell"], "location": 1048576}])"),
+         "/device/elements/1",
+         "the LAB element needs location descriptors (location_descs) with its 2 coordinates: "
+         "the LAB vector places the design's placed logic cells on them"},
         {"CellWithoutAGridCoordinate",
          example_with("/device/elements/1/location_descs/0/location", 2147483647),
          "/atoms/8/location", "gives no coordinate 2147483647 of the LAB grid"},
@@ -183,6 +194,58 @@ std::vector<BAD_DESIGN> bad_designs()
          "/atoms/6",
          "a clock buffer without a clock select needs its input clock (port 69, index 0) "
          "connected or tied"},
+        // The pin-out file lists a user I/O pin's pads as bonded pads.
+        {"UserIoPinOnAPadNotBonded",
+         doc(DEVICE + R"("pads": [{}], "package": {"pins": [{"name": "A1", "pads": [0],
+             "bools": {"0": true}}]}})"),
+         "/device/package/pins/0/pads/0",
+         "a user I/O pin (bool item 0) lists pad 0, which is not bonded (pad bool item 0)"},
+        // The pin tables show where a pin's location was assigned from the
+        // options of its instance name and its preferred output term's; the
+        // input and bidirectional tables an I/O pad's Global cell from its
+        // input buffer.
+        {"ListedPinWithoutItsName",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9006,
+             "kinds": ["pin"], "bits": {"5": true}, "outputs": [{"port": 9, "name": "q"}]}])"),
+         "/atoms/0", "a pin listed in a pin table (bit 4, 5 or 6) needs its instance name (name)"},
+        {"ListedPinWithoutAnOutputTerm",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+             "kinds": ["pin"], "name": "a", "bits": {"4": true}}])"),
+         "/atoms/0",
+         "a pin listed in a pin table (bit 4, 5 or 6) needs an output term: the table reads the "
+         "options of its preferred output term's instance name"},
+        {"ListedPinsPreferredOutputWithoutItsName",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+             "kinds": ["pin"], "name": "a", "bits": {"6": true}, "outputs": [{"port": 9,
+             "name": "a~input"}, {"port": 3, "preferred": true}]}])"),
+         "/atoms/0",
+         "the preferred output term (port 3, index 0) of a pin listed in a pin table needs its "
+         "instance name (name)"},
+        {"OutputIoPadWithoutItsOutputBuffer",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9006,
+             "kinds": ["pin", "io_pad"], "name": "q", "bits": {"5": true},
+             "outputs": [{"port": 9, "name": "q~output"}]}])"),
+         "/atoms/0",
+         "an I/O pad (kind io_pad) with bit 5 (output) listed in a pin table needs its output "
+         "buffer (fact io_output_buffer) with a named preferred output term"},
+        // The pin-out file looks every pin's options up by its instance name.
+        {"UnlistedPinWithoutItsName",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+             "kinds": ["pin"]}])"),
+         "/atoms/0", "a pin needs its instance name (name) for the pin-out file"},
+        {"InputIoPadWithoutItsInputBuffer",
+         doc(R"("families": [{"family": 56, "new_ddb_support": true}],
+             "device": {"base_family": 56}, "atoms": [{"id": 3, "type": 9005,
+             "kinds": ["pin", "io_pad"], "name": "a", "bits": {"4": true},
+             "outputs": [{"port": 9, "name": "a~input"}]}])"),
+         "/atoms/0",
+         "an I/O pad (kind io_pad) listed in the input or bidirectional pin table (bit 4 or 6) "
+         "needs its input buffer (fact io_input_buffer)"},
+        {"BidirIoPadWithAnInputBufferNotAnAtom",
+         doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+             "kinds": ["pin", "io_pad"], "name": "a", "bits": {"6": true},
+             "outputs": [{"port": 9, "name": "a~input"}], "facts": {"io_input_buffer": 99}}])"),
+         "/atoms/0/facts/io_input_buffer", "no atom with id 99"},
         {"MigratingPinOffThePackage",
          example_with("/device/pads/1/global_id", 100000000, "samples/pin_out_migration.json"),
          "/atoms/1/location",
@@ -337,6 +400,13 @@ TEST(DesignLoaderBounds, ValuesAtTheLimitsLoad)
             {"port": 9, "index": 1, "logical_name": "top|mem", "logical_width": 2,
             "logical_depth": 4, "first_address": 3, "last_address": 0})")),
         doc(DEVICE + R"("die": {"clock_regions": [{"kind": 1, "regions": [[3, 3, 3, 3]]}]}})"),
+        // A LAB element without descriptors: with its cells unplaced, or
+        // counting no LABs.
+        doc(DEVICE + R"("elements": [{"element": 7, "total_count": 100}, {"element": 227,
+            "total_count": 10}], "die": {"locations": [{"location": 5}]}}, "atoms": [{"id": 3,
+            "type": 9001, "kinds": ["lcell"]}])"),
+        doc(DEVICE + R"("elements": [{"element": 227}], "die": {"locations": [{"location": 5}]}},
+            "atoms": [{"id": 3, "type": 9001, "kinds": ["lcell"], "location": 5}])"),
         // Periphery-clock instances in their regions, the die's locations
         // written before or after the instances and regions; the instances
         // need no region on a device that does not describe the element.
@@ -359,6 +429,29 @@ TEST(DesignLoaderBounds, ValuesAtTheLimitsLoad)
         doc(R"("atoms": [{"id": 1, "type": 9007, "kinds": ["clkbuf"],
             "inputs": [{"port": 69, "tie": "gnd"}]}, {"id": 2, "type": 9007,
             "kinds": ["clkbuf"], "facts": {"clkbuf_uses_clkselect": 1}}])"),
+        // A user I/O pin on bonded pads; another pin on a pad that is not.
+        doc(DEVICE + R"("pads": [{"bools": {"0": true}}, {"bools": {"0": false}}],
+            "package": {"pins": [{"name": "A1", "pads": [0], "bools": {"0": true}},
+            {"name": "A2", "pads": [1], "bools": {"0": false}}]}})"),
+        // Pins in the pin tables with their names and buffers: an input I/O
+        // pad with its input buffer, an output one with its output buffer;
+        // named pins the tables do not list: without a direction, differential.
+        doc(NEW_FAMILY_8 + R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+            "kinds": ["pin", "io_pad"], "name": "a", "bits": {"4": true},
+            "outputs": [{"port": 9, "name": "a~input"}], "facts": {"io_input_buffer": 4}},
+            {"id": 4, "type": 9100, "kinds": ["io_ibuf"]}, {"id": 5, "type": 9006,
+            "kinds": ["pin", "io_pad"], "name": "q", "bits": {"5": true},
+            "outputs": [{"port": 9, "name": "q~output"}], "facts": {"io_output_buffer": 8}},
+            {"id": 8, "type": 9101, "kinds": ["io_obuf"], "outputs": [{"port": 9,
+            "name": "q~obuf"}]}, {"id": 6, "type": 9005, "kinds": ["pin"], "name": "spare"},
+            {"id": 7, "type": 9005, "kinds": ["pin", "io_pad"], "name": "d", "bits": {"6": true},
+            "facts": {"io_differential": 1}}])"),
+        // Unnamed pins of a design whose run stops before the panels (an old
+        // family) or without a device.
+        doc(R"("device": {"base_family": 8}, "atoms": [{"id": 3, "type": 9005,
+            "kinds": ["pin", "io_pad"], "bits": {"4": true}}])"),
+        doc(R"("device": null, "compilation": {"base_family": 8}, "atoms": [{"id": 3,
+            "type": 9005, "kinds": ["pin", "io_pad"], "bits": {"4": true}}])"),
         // A pin off the package of a design that does not migrate.
         example_with("/device/pads/1/global_id", 100000000),
     };

@@ -19,6 +19,7 @@
 #include "host/design_builder.h"
 #include "host/dev_migration.h"
 #include "host/dev_part_info.h"
+#include "host/dtm.h"
 #include "host/host_dump.h"
 #include "host/services.h"
 #include "host/ztk_report_utility.h"
@@ -914,7 +915,7 @@ static const char *const SAME_DESIGN_JSON = R"({
      "facts": {"router_created_wire": 1},
      "inputs": [{"port": 19, "tie": "gnd", "logical_tie": "vcc", "inverted": true, "global": 4,
                  "usages": [2, 1]},
-                {"port": 7, "index": 1}],
+                {"port": 7, "index": 1}, {"port": 33, "connected": true}],
      "outputs": [{"port": 3, "registered": true}, {"port": 9, "preferred": true, "re_node": 12}]},
     {"id": 11, "type": 9003, "kinds": ["ram"], "name": "top|ram", "routing_element": 9,
      "outputs": [{"port": 9, "index": 1, "literal_index": 1}],
@@ -926,7 +927,10 @@ static const char *const SAME_DESIGN_JSON = R"({
              "slices": [{"port": 9, "index": 1, "logical_name": "top|mem", "logical_width": 2,
                          "logical_depth": 4, "first_address": 0, "last_address": 3,
                          "bit_number": 1, "init_file": "mem.mif"},
-                        {"port": 9}]}}
+                        {"port": 9}]}},
+    {"id": 17, "type": 17, "msk_lvds": {"data_width": 10, "dpa_enabled": true}},
+    {"id": 18, "type": 18, "msk_lvds": {"data_width": 4}, "outputs": [{"port": 3}]},
+    {"id": 19, "type": 17, "msk_lvds": {"fifo_enabled": false}}
   ],
   "connections": [{"from": [7, 9, 0], "to": [3, 7, 1]}, {"from": [3, 3, 0], "to": [7, 2, 0]},
                   {"from": [7, 9, 0], "to": [3, 8, 0]}],
@@ -951,6 +955,19 @@ static const char *const SAME_DESIGN_JSON = R"({
                                                   "rows": [["Partition", "Status"], ["top", "ok"]]},
                             "dsp_block_detail": {"name": "DSP Block Details"}},
   "services": {"fastloom": true, "advanced_io_analysis": true, "log_database": false},
+  "acf_assignments": [{"variable": 854, "term": [3, 9, 0], "source": [7, 9, 0], "int": 8},
+                      {"variable": 854, "term": [3, 9, 0], "int": -2},
+                      {"variable": 315, "term": [7, 9, 0], "source": [11, 9, 1],
+                       "time": {"number": 400, "unit": 9}},
+                      {"variable": 315, "term": [3, 3, 0], "time": 1250}],
+  "timing_models": {"device": {"table": [{"keys": [1, 2], "value": 5}],
+                               "io_table": [{"keys": [3, 12, 8, 46, 205], "value": 533}]},
+                    "models": [{"timing_model": 0, "table": [{"keys": [103, 3, 111], "value": 35}],
+                                "io_table": []},
+                               {"timing_model": 1, "device_timing_model": 2, "table": [],
+                                "io_table": [{"keys": [7], "value": -2147483647}]}],
+                    "current_strengths": {"5": 12}},
+  "io_current_strengths": [{"family": 14, "io_standard": 3, "asked": 2, "given": 5}],
   "report": {"folders": ["Advanced Fitter Data"]}
 })";
 
@@ -1048,6 +1065,7 @@ static void build_same_design(DESIGN_BUILDER &b)
     data.add_usage(2);
     data.add_usage(1);
     b.input(3, 7, 1);
+    b.input(3, 33).set_connected_undriven(true);
     b.output(3, 3).set_registered(true);
     b.preferred_output(3, 9);
 
@@ -1073,6 +1091,14 @@ static void build_same_design(DESIGN_BUILDER &b)
     slice.set_bit_number(1);
     slice.set_init_file_name("mem.mif");
     b.ram_slice(11, 9, 0);
+    // Maskel LVDS views; an atom of type 17 has its view with the defaults
+    // whether or not the design gives them.
+    b.atom(17, 17);
+    b.msk_lvds(17, 10, true);
+    b.atom(18, 18);
+    b.msk_lvds(18, 4);
+    b.output(18, 3); // the transmitter table reads the data output's pins
+    b.atom(19, 17);
 
     b.connect(7, 9, 0, 3, 7, 1).connect(3, 3, 0, 7, 2, 0).connect(7, 9, 0, 3, 8, 0);
     CDB_RE_PHYSICAL_PATH_LOCATION &path = b.re_node(10, 1, 7).make_location_data().make_physical_path();
@@ -1098,6 +1124,15 @@ static void build_same_design(DESIGN_BUILDER &b)
     b.report_utility_table(HOST_TABLE_DSP_BLOCK_DETAIL, "DSP Block Details", {});
     b.fastloom().advanced_io_analysis().log_database_available(false);
     b.results_folder("Advanced Fitter Data");
+    b.acf_int_assignment(854, {3, 9, 0}, {7, 9, 0}, 8).acf_int_assignment(854, {3, 9, 0}, {}, -2);
+    b.acf_time_assignment(315, {7, 9, 0}, {11, 9, 1}, BIG_TIME(400, BIG_TIME::TU_MHZ));
+    b.acf_time_assignment(315, {3, 3, 0}, {}, BIG_TIME(1250));
+    b.dtm_root().set_table_value({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5);
+    b.dtm_io_table_value({3, 12, 8, 46, 205, 0, 0, 0, 0, 0, 0, 0}, 533);
+    b.dtm_model_table_value(0, {103, 3, 111, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 35);
+    b.dtm_model_root(1, 2).set_io_table_value({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, DTM_NO_VALUE);
+    b.current_strength_dtm_enum(5, 12);
+    b.io_current_strength_for(14, 3, 2, 5);
 }
 
 TEST(DesignLoaderAndBuilder, GiveTheSameModel)
@@ -1206,6 +1241,38 @@ TEST(HostDump, SeesEveryKindOfFact)
         {"RamSlice", [](DESIGN_BUILDER &b) { b.ram_slice(11, 9, 1).set_bit_number(0); }},
         {"RamSliceName", [](DESIGN_BUILDER &b) { b.ram_slice(11, 9, 0).set_init_file_name("a"); }},
         {"WildcardConflict", [](DESIGN_BUILDER &b) { b.wildcard_conflict(40, "top|q", {"*"}); }},
+        {"InputConnected",
+         [](DESIGN_BUILDER &b) { b.input(3, 7, 1).set_connected_undriven(true); }},
+        {"MskLvdsWidth", [](DESIGN_BUILDER &b) { b.msk_lvds(18, 5); }},
+        {"MskLvdsDpa", [](DESIGN_BUILDER &b) { b.msk_lvds(17, 10, false); }},
+        {"MskLvdsFifo", [](DESIGN_BUILDER &b) { b.msk_lvds(19, 0, false, true); }},
+        {"AcfIntAssignment", [](DESIGN_BUILDER &b) { b.acf_int_assignment(854, {7, 9, 0}, {}, 8); }},
+        {"AcfTimeAssignment", [](DESIGN_BUILDER &b)
+         { b.acf_time_assignment(315, {3, 9, 0}, {}, BIG_TIME(1250)); }},
+        {"AcfAssignmentOrder", [](DESIGN_BUILDER &b)
+         {
+             auto &list = b.model().acf_assignments.integers[{854, 3, 9, 0}];
+             std::swap(list[0], list[1]);
+         }},
+        {"AcfSource", [](DESIGN_BUILDER &b)
+         { b.model().acf_assignments.integers[{854, 3, 9, 0}][1].source = {11, 9, 1}; }},
+        {"AcfTimeValue", [](DESIGN_BUILDER &b)
+         { b.model().acf_assignments.times[{315, 7, 9, 0}][0].value = BIG_TIME(401, BIG_TIME::TU_MHZ); }},
+        {"DtmDelay", [](DESIGN_BUILDER &b) { b.dtm_root().set_delay(1, 0, 2, 3, 4); }},
+        {"DtmDeviceTable", [](DESIGN_BUILDER &b)
+         { b.dtm_root().set_table_value({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 6); }},
+        {"DtmDeviceIoTable", [](DESIGN_BUILDER &b)
+         { b.dtm_io_table_value({3, 12, 8, 46, 205, 0, 0, 0, 0, 0, 0, 0}, 534); }},
+        {"DtmModelTable", [](DESIGN_BUILDER &b)
+         { b.dtm_model_table_value(0, {103, 4, 111, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 35); }},
+        {"DtmModelRoot", [](DESIGN_BUILDER &b)
+         {
+             b.model().timing.model_roots.erase({1, 2});
+             b.dtm_model_root(1, 3).set_io_table_value({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                       DTM_NO_VALUE);
+         }},
+        {"DtmCurrentStrength", [](DESIGN_BUILDER &b) { b.current_strength_dtm_enum(5, 13); }},
+        {"IoCurrentStrength", [](DESIGN_BUILDER &b) { b.io_current_strength_for(14, 3, 2, 6); }},
         {"ReportUtilityRow", [](DESIGN_BUILDER &b)
          { b.report_utility_table(HOST_TABLE_DSP_BLOCK_DETAIL, "DSP Block Details", {{"a"}}); }},
     };
@@ -1213,6 +1280,9 @@ TEST(HostDump, SeesEveryKindOfFact)
     build_same_design(base);
     const std::string unchanged = host_dump_model();
     EXPECT_EQ(host_dump_model(), unchanged); // dumping changes nothing
+    // Asking for a timing root makes it, empty: the design is the same.
+    DMGR_UTILITY::retrieve_dtm_root_node_for_model(5);
+    EXPECT_EQ(host_dump_model(), unchanged);
     for (const CHANGE &change : changes)
     {
         SCOPED_TRACE(change.name);

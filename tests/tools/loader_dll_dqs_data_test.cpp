@@ -6,20 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/cdb.h"
 #include "host/design_builder.h"
+#include "tests/support/design_load_error.h"
 
 namespace
 {
 const char *const LABEL = "dll.json";
-
-std::string doc(const std::string &members)
-{
-    return std::string("{\"format\": \"panelworks-design/1\", ") + members + "}";
-}
 
 // A device with die information, which the DLL and DQS Summaries need.
 const std::string DEVICE_WITH_DIE =
@@ -29,7 +26,8 @@ TEST(LoaderDllDqsData, RoutingLinksReachTheHostWhereverTheyStand)
 {
     // The atoms name nodes that come after them, node 11 a source after it,
     // and an output its routing node before its port and index.
-    const std::string text = doc(R"("atoms": [{"id": 1, "type": 11, "routing_element": 10,
+    const std::string text =
+        design_document(R"("atoms": [{"id": 1, "type": 11, "routing_element": 10,
                    "outputs": [{"port": 1}, {"re_node": 12, "port": 9, "index": 2}]},
                   {"id": 2, "type": 1, "outputs": [{"re_node": 10, "port": 9}]}],
         "routing": {"nodes": [{"global_id": 10}, {"global_id": 11, "source": 12},
@@ -72,40 +70,44 @@ std::vector<BAD_DLL_DATA> bad_dll_data()
     return {
         // Routing links name nodes of routing.nodes.
         {"NodeSourceUnknown",
-         doc(R"("routing": {"nodes": [{"global_id": 1}, {"global_id": 2, "source": 99}]})"),
+         design_document(
+             R"("routing": {"nodes": [{"global_id": 1}, {"global_id": 2, "source": 99}]})"),
          "/routing/nodes/1/source", "no routing node with global id 99"},
-        {"NodeSourceNotANumber", doc(R"("routing": {"nodes": [{"global_id": 2, "source": "1"}]})"),
+        {"NodeSourceNotANumber",
+         design_document(R"("routing": {"nodes": [{"global_id": 2, "source": "1"}]})"),
          "/routing/nodes/0/source", "expected an integer, found a text"},
-        {"RoutingElementUnknown", doc(R"("atoms": [{"id": 1, "type": 11, "routing_element": 7}])"),
+        {"RoutingElementUnknown",
+         design_document(R"("atoms": [{"id": 1, "type": 11, "routing_element": 7}])"),
          "/atoms/0/routing_element", "no routing node with global id 7"},
-        {"OutputRoutingNodeUnknown", doc(R"("routing": {"nodes": [{"global_id": 1}]},
+        {"OutputRoutingNodeUnknown", design_document(R"("routing": {"nodes": [{"global_id": 1}]},
              "atoms": [{"id": 1, "type": 11, "outputs": [{"port": 1}, {"port": 9, "re_node": 2}]}])"),
          "/atoms/0/outputs/1/re_node", "no routing node with global id 2"},
 
         // The DLL Summary writes phase shifts 0, 1 and 2 only.
         {"DllPhaseShiftOf3",
-         doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 303, "kinds": ["dll"],
+         design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 303, "kinds": ["dll"],
              "attributes": {"enum": {"CGA_ENUM_PHASE_SHIFT": 3}}}])"),
          "/atoms/0/attributes/enum/CGA_ENUM_PHASE_SHIFT",
          "a DLL phase shift of 3 is out of range (0 to 2)"},
         {"DllPhaseShiftOfMinus1ByNumber",
-         doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 999, "kinds": ["dll"],
+         design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 999, "kinds": ["dll"],
              "attributes": {"enum": {"43": -1}}}])"),
          "/atoms/0/attributes/enum/43", "a DLL phase shift of -1 is out of range (0 to 2)"},
 
         // The summaries place their DLLs and DQS pins on the die.
-        {"DllWithoutDie", doc(R"("atoms": [{"id": 1, "type": 303, "kinds": ["dll"]}])"), "/atoms/0",
-         "a DLL of type 303 needs the device's die information (device.die)"},
-        {"DllOfAHeaderTypeWithoutDevice", doc(R"("device": null, "compilation": {"base_family": 8},
+        {"DllWithoutDie", design_document(R"("atoms": [{"id": 1, "type": 303, "kinds": ["dll"]}])"),
+         "/atoms/0", "a DLL of type 303 needs the device's die information (device.die)"},
+        {"DllOfAHeaderTypeWithoutDevice",
+         design_document(R"("device": null, "compilation": {"base_family": 8},
              "atoms": [{"id": 4, "type": 1}, {"id": 1, "type": 341}])"),
          "/atoms/1", "a DLL of type 341 needs the device's die information (device.die)"},
-        {"DqsPinWithoutDie", doc(R"("device": {"base_family": 8},
+        {"DqsPinWithoutDie", design_document(R"("device": {"base_family": 8},
              "atoms": [{"id": 1, "type": 11, "kinds": ["pin"], "facts": {"dqs": 1}}])"),
          "/atoms/0", "a DQS pin (fact dqs) needs the device's die information (device.die)"},
 
         // Lock cycles are known for the five header types, or with low jitter.
         {"DllOfAnotherTypeWithoutJitterReduction",
-         doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 26, "kinds": ["dll"]},
+         design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 26, "kinds": ["dll"]},
              {"id": 2, "type": 999, "kinds": ["dll"],
               "attributes": {"bool": {"CGA_BOOL_JITTER_REDUCTION": false}}}])"),
          "/atoms/1",
@@ -114,38 +116,43 @@ std::vector<BAD_DLL_DATA> bad_dll_data()
 
         // A DQS pin's DLL is a DLL.
         {"DqsDllNotADll",
-         doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 11, "kinds": ["pin"],
+         design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 11, "kinds": ["pin"],
              "facts": {"dqs": 1, "dqs_dll": 2}, "inputs": [{"port": 269}]},
              {"id": 2, "type": 303}])"),
          "/atoms/0/facts/dqs_dll", "atom 2 is not a DLL (kind dll)"},
 
         // A clock delay control block is driven by a pin, and both are named.
         {"ClockDelayControlWithoutClockInput",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"}])"),
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"}])"),
          "/atoms/0",
          "a clock delay control block needs its clock input (port 7, index 0) driven by a pin "
          "(kind pin), not tied"},
         {"ClockDelayControlClockTied",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
              "inputs": [{"port": 7, "tie": "vcc"}]}])"),
          "/atoms/0", "driven by a pin (kind pin), not tied"},
         {"ClockDelayControlClockConnectedButUndriven",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
              "inputs": [{"port": 7, "connected": true}]}])"),
          "/atoms/0", "driven by a pin (kind pin), not tied"},
         {"ClockDelayControlDrivenAndTied",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc",
              "inputs": [{"port": 7, "tie": "gnd"}]},
              {"id": 2, "type": 9005, "kinds": ["pin"], "outputs": [{"port": 9, "name": "clk"}]}],
              "connections": [{"from": [2, 9, 0], "to": [1, 7, 0]}])"),
          "/atoms/0", "driven by a pin (kind pin), not tied"},
         {"ClockDelayControlDrivenByNoPin",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
              {"id": 2, "type": 9001, "name": "lc", "outputs": [{"port": 9, "name": "lc"}]}],
              "connections": [{"from": [2, 9, 0], "to": [1, 7, 0]}])"),
          "/atoms/0", "driven by a pin (kind pin), not tied"},
         {"ClockDelayControlWithoutName",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"],
+         design_document(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"],
              "outputs": [{"port": 1}]},
              {"id": 2, "type": 9005, "kinds": ["pin"], "outputs": [{"port": 9, "name": "clk"}]}],
              "connections": [{"from": [2, 9, 0], "to": [1, 7, 0]}])"),
@@ -153,7 +160,8 @@ std::vector<BAD_DLL_DATA> bad_dll_data()
          "a clock delay control block needs an instance name: its preferred output term's, or "
          "its own when it has no output term"},
         {"ClockDelayControlPinWithoutName",
-         doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
+         design_document(
+             R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
              {"id": 2, "type": 9005, "kinds": ["pin"], "name": "clk~pad",
               "outputs": [{"port": 9}]}],
              "connections": [{"from": [2, 9, 0], "to": [1, 7, 0]}])"),
@@ -167,17 +175,14 @@ TEST(LoaderDllDqsData, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_DLL_DATA &bad : bad_dll_data())
     {
         SCOPED_TRACE(bad.name);
-        DESIGN_BUILDER builder;
-        try
+        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
+        if (!error)
         {
-            load_design_text(bad.text, LABEL, builder);
             ADD_FAILURE() << "loaded";
+            continue;
         }
-        catch (const DESIGN_LOAD_ERROR &error)
-        {
-            EXPECT_EQ(error.get_path(), bad.path) << error.what();
-            EXPECT_NE(error.get_message().find(bad.message), std::string::npos) << error.what();
-        }
+        EXPECT_EQ(error->get_path(), bad.path) << error->what();
+        EXPECT_NE(error->get_message().find(bad.message), std::string::npos) << error->what();
     }
 }
 
@@ -186,22 +191,23 @@ TEST(LoaderDllDqsData, DesignsThePanelsCanShowLoad)
 {
     const std::vector<std::string> designs = {
         // Phase shifts 0 to 2, and any value on an atom that is no DLL.
-        doc(DEVICE_WITH_DIE + R"(, "atoms": [
+        design_document(DEVICE_WITH_DIE + R"(, "atoms": [
             {"id": 1, "type": 303, "kinds": ["dll"], "attributes": {"enum": {"43": 0}}},
             {"id": 2, "type": 303, "kinds": ["dll"], "attributes": {"enum": {"43": 2}}},
             {"id": 3, "type": 40, "attributes": {"enum": {"43": 7}}}])"),
         // A DLL of another type: with low jitter, or without a DLL of the
         // header types (no computed table), also without a die.
-        doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 26, "kinds": ["dll"]},
+        design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 26, "kinds": ["dll"]},
             {"id": 2, "type": 999, "kinds": ["dll"],
              "attributes": {"bool": {"CGA_BOOL_JITTER_REDUCTION": true}}}])"),
-        doc(R"("atoms": [{"id": 2, "type": 999, "kinds": ["dll"]}])"),
+        design_document(R"("atoms": [{"id": 2, "type": 999, "kinds": ["dll"]}])"),
         // A DQS pin's DLL fact naming no atom: the pin shows no DLL.
-        doc(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 11, "kinds": ["pin"],
+        design_document(DEVICE_WITH_DIE + R"(, "atoms": [{"id": 1, "type": 11, "kinds": ["pin"],
             "facts": {"dqs": 1, "dqs_dll": 9}}])"),
         // A block without output terms goes by its own name; the pin by its
         // preferred output term's.
-        doc(R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
+        design_document(
+            R"("atoms": [{"id": 1, "type": 480, "kinds": ["clk_delay_ctrl"], "name": "cdc"},
             {"id": 2, "type": 9005, "kinds": ["pin"],
              "outputs": [{"port": 1}, {"port": 9, "name": "clk", "preferred": true}]}],
             "connections": [{"from": [2, 9, 0], "to": [1, 7, 0]}])"),

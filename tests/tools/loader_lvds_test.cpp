@@ -6,20 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/cdb.h"
 #include "host/design_builder.h"
+#include "tests/support/design_load_error.h"
 
 namespace
 {
 const char *const LABEL = "lvds.json";
-
-std::string doc(const std::string &members)
-{
-    return std::string("{\"format\": \"panelworks-design/1\", ") + members + "}";
-}
 
 // Receiver 1 with every member of the view, receiver 2 without the member,
 // transmitter 3 with its width; receiver 1's port 186 is connected without a
@@ -97,7 +94,8 @@ struct BAD_LVDS_DATA
 
 std::string atom_of_type(int type, const std::string &members)
 {
-    return doc(R"("atoms": [{"id": 1, "type": )" + std::to_string(type) + ", " + members + "}]");
+    return design_document(R"("atoms": [{"id": 1, "type": )" + std::to_string(type) + ", " +
+                           members + "}]");
 }
 
 std::vector<BAD_LVDS_DATA> bad_lvds_data()
@@ -106,7 +104,8 @@ std::vector<BAD_LVDS_DATA> bad_lvds_data()
         {"ViewOnAnotherType", atom_of_type(41, R"("msk_lvds": {"data_width": 8})"),
          "/atoms/0/msk_lvds",
          "a Maskel LVDS view needs atom type 17 (receiver) or 18 (transmitter), found type 41"},
-        {"ViewBeforeTheType", doc(R"("atoms": [{"id": 1, "msk_lvds": {}, "type": 223}])"),
+        {"ViewBeforeTheType",
+         design_document(R"("atoms": [{"id": 1, "msk_lvds": {}, "type": 223}])"),
          "/atoms/0/msk_lvds",
          "a Maskel LVDS view needs atom type 17 (receiver) or 18 (transmitter), found type 223"},
         {"TransmitterWithDpa", atom_of_type(18, R"("msk_lvds": {"dpa_enabled": false})"),
@@ -137,16 +136,13 @@ TEST(LoaderLvds, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_LVDS_DATA &bad : bad_lvds_data())
     {
         SCOPED_TRACE(bad.name);
-        DESIGN_BUILDER builder;
-        try
+        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
+        if (!error)
         {
-            load_design_text(bad.text, LABEL, builder);
             ADD_FAILURE() << "no error";
+            continue;
         }
-        catch (const DESIGN_LOAD_ERROR &error)
-        {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string(LABEL) + ": " + bad.place + ": " + bad.message);
-        }
+        EXPECT_EQ(std::string(error->what()),
+                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,12 @@
 #include "host/rdb_text.h"
 #include "manager/rpt_manager.h"
 #include "manager/rpt_panel_enum.h"
+#include "tests/support/design_load_error.h"
 #include "tests/support/table_text.h"
 
 namespace
 {
 const char *const LABEL = "mem.json";
-
-std::string doc(const std::string &members)
-{
-    return std::string("{\"format\": \"panelworks-design/1\", ") + members + "}";
-}
 
 // Atom 1 has output (9, 0) listed; atom 2's output (9, 1) is made by a
 // connection that comes after the assignments naming it. Neither is a
@@ -170,16 +167,15 @@ TEST(LoaderMemoryInterface, TheSampleGivesTheWholePinSummary)
          RDB_TBLHDR_DUNMEMPHY_IO_PAD_DIR, RDB_TBLHDR_DUNMEMPHY_IO_PAD_LOCATION,
          RDB_TBLHDR_DUNMEMPHY_LOCATION_X, RDB_TBLHDR_DUNMEMPHY_LOCATION_Y,
          RDB_TBLHDR_DUNMEMPHY_LOCATION_Z, RDB_TBLHDR_DUNMEMPHY_DQ_GROUP_VALUE,
-         RDB_TBLHDR_DUNMEMPHY_IO_SIDE, RDB_TBLHDR_DUNMEMPHY_IO_BANK,
-         RDB_TBLHDR_DUNMEMPHY_FREQUENCY, RDB_TBLHDR_DUNMEMPHY_MAX_FREQUENCY,
-         RDB_TBLHDR_DUNMEMPHY_IO_STANDARD, RDB_TBLHDR_DUNMEMPHY_CURRENT_STRENGTH,
-         RDB_TBLHDR_DUNMEMPHY_OCT, RDB_TBLHDR_DUNMEMPHY_DQS_DELAY,
-         RDB_TBLHDR_DUNMEMPHY_DELAY_CHAIN},
+         RDB_TBLHDR_DUNMEMPHY_IO_SIDE, RDB_TBLHDR_DUNMEMPHY_IO_BANK, RDB_TBLHDR_DUNMEMPHY_FREQUENCY,
+         RDB_TBLHDR_DUNMEMPHY_MAX_FREQUENCY, RDB_TBLHDR_DUNMEMPHY_IO_STANDARD,
+         RDB_TBLHDR_DUNMEMPHY_CURRENT_STRENGTH, RDB_TBLHDR_DUNMEMPHY_OCT,
+         RDB_TBLHDR_DUNMEMPHY_DQS_DELAY, RDB_TBLHDR_DUNMEMPHY_DELAY_CHAIN},
         // No capture clock: no clock row; bottom pins alone read location key 47.
         {"mem_dqs[3]", dqs, bidir, "PIN_T3", "3", "0", "0", "x1", bottom, "8", "", "800.00 MHz",
          sstl, "12mA", "", "", "0"},
-        {i1 + "mem_dq[8]", dq, out, "PIN_T4", "4", "0", "1", "x1", bottom, "8", "",
-         "400.00 MHz", sstl, "16mA", "Series 50 Ohm", "", "0"},
+        {i1 + "mem_dq[8]", dq, out, "PIN_T4", "4", "0", "1", "x1", bottom, "8", "", "400.00 MHz",
+         sstl, "16mA", "Series 50 Ohm", "", "0"},
         // clk0 with the frequency of its first group; top and left pins mix (key 204).
         {"ddr|pll|clk0", clock, "", "", "0", "18", "0", "", "", "", "400.00 MHz", "", "", "", "",
          "", ""},
@@ -202,13 +198,13 @@ TEST(LoaderMemoryInterface, TheSampleGivesTheWholePinSummary)
         // read_clk has no location; the timing models have no value for key 46.
         {"ddr|read_clk", clock, "", "", "", "", "", "", "", "", "533.00 MHz", "", "", "", "", "",
          ""},
-        {i1 + "mem_dqs[2]", dqs, bidir, "PIN_K16", "41", "9", "0", "x2", right, "6",
-         "533.00 MHz", "", sstl, "12mA", "", "", "0"},
+        {i1 + "mem_dqs[2]", dqs, bidir, "PIN_K16", "41", "9", "0", "x2", right, "6", "533.00 MHz",
+         "", sstl, "12mA", "", "", "0"},
         {i2 + "mem_dq[6]", dq, in, "PIN_L16", "41", "8", "0", "x2", right, "6", "533.00 MHz", "",
          sstl, "12mA", "", "", "0"},
         // Not placed: no pad, and the strength asked for.
-        {i2 + "mem_dq[7]", dq, in, "", "", "", "", "x2", "", "", "533.00 MHz", "", sstl, "8mA",
-         "", "", "0"},
+        {i2 + "mem_dq[7]", dq, in, "", "", "", "", "x2", "", "", "533.00 MHz", "", sstl, "8mA", "",
+         "", "0"},
     };
     std::string expected = std::string(RDB_TABLE_DUNMEMPHY_SUMMARY) + "\n";
     for (const std::vector<std::string> &row : rows)
@@ -227,9 +223,9 @@ struct BAD_MEMORY_DATA
 // Atoms 1 (output (9, 0)) and 2 (none), and the given members.
 std::string with_atoms(const std::string &members)
 {
-    return doc(R"("atoms": [{"id": 1, "type": 50, "outputs": [{"port": 9}]},
+    return design_document(R"("atoms": [{"id": 1, "type": 50, "outputs": [{"port": 9}]},
                            {"id": 2, "type": 50}], )" +
-               members);
+                           members);
 }
 
 // A pin atom (type 284, a candidate of the summary, unless told otherwise;
@@ -242,7 +238,8 @@ nlohmann::json pin_atom(uint32_t id, const std::string &direction,
     if (type != 287) // an I/O buffer is no pin
         atom["kinds"] = {"pin", direction};
     nlohmann::json attributes = {
-        {"uint", {{"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN0", 0}, {"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1", 0}}},
+        {"uint",
+         {{"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN0", 0}, {"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1", 0}}},
         {"bool", {{"CGA_BOOL_IS_DQS", false}}},
         {"enum", {{"CGA_ENUM_IO_STANDARD", 3}, {"CGA_ENUM_CURRENT_STRENGTH_ENUM", 2}}}};
     for (const std::string &name : left_out)
@@ -265,7 +262,7 @@ std::string group_design(const std::vector<nlohmann::json> &atoms)
 
 std::string timing(const std::string &members)
 {
-    return doc(R"("timing_models": )" + members);
+    return design_document(R"("timing_models": )" + members);
 }
 
 std::vector<BAD_MEMORY_DATA> bad_memory_data()
@@ -289,8 +286,7 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
         {"AssignmentTermShape",
          with_atoms(R"("acf_assignments": [{"variable": 854, "term": [1, 9], "int": 1}])"),
          "/acf_assignments/0/term", "expected [atom id, port, index], found 2 elements"},
-        {"AssignmentWithoutTerm",
-         with_atoms(R"("acf_assignments": [{"variable": 854, "int": 1}])"),
+        {"AssignmentWithoutTerm", with_atoms(R"("acf_assignments": [{"variable": 854, "int": 1}])"),
          "/acf_assignments/0/term", "missing required member"},
         {"AssignmentWithoutVariable",
          with_atoms(R"("acf_assignments": [{"term": [1, 9, 0], "int": 1}])"),
@@ -319,17 +315,17 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
 
         // The pins a DQ-group assignment puts into the pin summary, and
         // their anchors, give what it reads of their pads.
-        {"GroupPinWithoutPad",
-         group_design({pin_atom(1, "input", {}, 287), pin_atom(2, "bidir")}),
+        {"GroupPinWithoutPad", group_design({pin_atom(1, "input", {}, 287), pin_atom(2, "bidir")}),
          "/acf_assignments/0/term",
          "a DQ-group pin: atom 1 has no pad: it is no pin (kind pin) and names none (fact io_pad)"},
         {"GroupPinWithoutDelayChain",
-         group_design({pin_atom(1, "input", {"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1"}),
-                       pin_atom(2, "bidir")}),
+         group_design(
+             {pin_atom(1, "input", {"CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1"}), pin_atom(2, "bidir")}),
          "/acf_assignments/0/term",
          "a DQ-group pin: atom 1 lacks the uint attribute CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1"},
         {"GroupBufferWhosePadLacksItsStandard",
-         [] {
+         []
+         {
              nlohmann::json buffer = pin_atom(1, "input", {"CGA_ENUM_IO_STANDARD"}, 287);
              buffer["facts"] = {{"io_pad", 5}};
              return group_design({buffer, pin_atom(2, "bidir"),
@@ -342,12 +338,13 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
          "/acf_assignments/0/source",
          "a DQ-group anchor: atom 2 lacks the bool attribute CGA_BOOL_IS_DQS"},
         {"GroupAnchorWithoutCurrentStrength",
-         group_design({pin_atom(1, "input"),
-                       pin_atom(2, "bidir", {"CGA_ENUM_CURRENT_STRENGTH_ENUM"}, 50)}),
+         group_design(
+             {pin_atom(1, "input"), pin_atom(2, "bidir", {"CGA_ENUM_CURRENT_STRENGTH_ENUM"}, 50)}),
          "/acf_assignments/0/source",
          "a DQ-group anchor: atom 2 lacks the enum attribute CGA_ENUM_CURRENT_STRENGTH_ENUM"},
         {"GroupOutputPinWithoutTermination",
-         [] {
+         []
+         {
              nlohmann::json output = pin_atom(1, "output");
              output["facts"] = {{"io_output_buffer", 6}};
              return group_design({output, pin_atom(2, "bidir"), {{"id", 6}, {"type", 51}}});
@@ -375,7 +372,8 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
         {"TimingValueMissing", timing(R"({"device": {"table": [{"keys": [1]}]}})"),
          "/timing_models/device/table/0/value", "missing required member"},
         {"TimingModelTwice",
-         timing(R"({"models": [{"timing_model": 1}, {"timing_model": 1, "device_timing_model": 0}]})"),
+         timing(
+             R"({"models": [{"timing_model": 1}, {"timing_model": 1, "device_timing_model": 0}]})"),
          "/timing_models/models/1/timing_model",
          "duplicate timing model (1, device timing model 0)"},
         {"TimingModelMissing", timing(R"({"models": [{"table": []}]})"),
@@ -389,11 +387,14 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
 
         // The I/O utility's current strengths.
         {"IoCurrentStrengthTwice",
-         doc(R"("io_current_strengths": [{"family": 14, "io_standard": 3, "asked": 2, "given": 5},
+         design_document(
+             R"("io_current_strengths": [{"family": 14, "io_standard": 3, "asked": 2, "given": 5},
              {"family": 14, "io_standard": 3, "asked": 2, "given": 6}])"),
-         "/io_current_strengths/1", "duplicate current strength (family 14, I/O standard 3, asked 2)"},
+         "/io_current_strengths/1",
+         "duplicate current strength (family 14, I/O standard 3, asked 2)"},
         {"IoCurrentStrengthWithoutGiven",
-         doc(R"("io_current_strengths": [{"family": 14, "io_standard": 3, "asked": 2}])"),
+         design_document(
+             R"("io_current_strengths": [{"family": 14, "io_standard": 3, "asked": 2}])"),
          "/io_current_strengths/0/given", "missing required member"},
     };
 }
@@ -403,7 +404,8 @@ std::vector<BAD_MEMORY_DATA> bad_memory_data()
 // term, when it names an anchor, asks for the pads.
 TEST(LoaderMemoryInterface, PinsTheSummaryPassesOverNeedNoPadData)
 {
-    const nlohmann::json bare = {{"id", 1}, {"type", 284}, {"outputs", {{{"port", 9}}, {{"port", 9}, {"index", 1}}}}};
+    const nlohmann::json bare = {
+        {"id", 1}, {"type", 284}, {"outputs", {{{"port", 9}}, {{"port", 9}, {"index", 1}}}}};
     const nlohmann::json anchor = pin_atom(2, "bidir");
     const nlohmann::json no_source = {{"variable", 854}, {"term", {1, 9, 0}}, {"int", 8}};
     const nlohmann::json with_source = {
@@ -438,16 +440,13 @@ TEST(LoaderMemoryInterface, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_MEMORY_DATA &bad : bad_memory_data())
     {
         SCOPED_TRACE(bad.name);
-        DESIGN_BUILDER builder;
-        try
+        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
+        if (!error)
         {
-            load_design_text(bad.text, LABEL, builder);
             ADD_FAILURE() << "no error";
+            continue;
         }
-        catch (const DESIGN_LOAD_ERROR &error)
-        {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string(LABEL) + ": " + bad.place + ": " + bad.message);
-        }
+        EXPECT_EQ(std::string(error->what()),
+                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
     }
 }

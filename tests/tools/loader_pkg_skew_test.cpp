@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "host/rdb_text.h"
 #include "manager/rpt_manager.h"
 #include "manager/rpt_panel_enum.h"
+#include "tests/support/design_load_error.h"
+#include "tests/support/panel_text.h"
 #include "tests/support/table_text.h"
 
 namespace
@@ -31,11 +34,6 @@ namespace
 const char *const LABEL = "skew.json";
 constexpr int PAD_INT_BONDED_PIN = 1;
 constexpr int PIN_INT_PACKAGE_DELAY = 9;
-
-std::string doc(const std::string &members)
-{
-    return std::string("{\"format\": \"panelworks-design/1\", ") + members + "}";
-}
 
 TEST(LoaderPackageSkew, LoaderAndBuilderGiveTheSamePadsDelaysAndChainPackages)
 {
@@ -59,7 +57,7 @@ TEST(LoaderPackageSkew, LoaderAndBuilderGiveTheSamePadsDelaysAndChainPackages)
     const std::string from_builder = host_dump_model();
 
     DESIGN_BUILDER loaded;
-    load_design_text(doc(R"(
+    load_design_text(design_document(R"(
         "device": {
             "base_family": 8,
             "pads": [{"global_id": 500, "ints": {"1": 1}}, {"global_id": 501, "ints": {"1": -1}}],
@@ -84,7 +82,8 @@ TEST(LoaderPackageSkew, BondedPinsAreCheckedAgainstThePackageWhateverTheOrder)
 {
     DESIGN_BUILDER loaded;
     EXPECT_NO_THROW(load_design_text(
-        doc(R"("device": {"package": {"pins": [{"name": "A1", "pads": [0]}, {"name": "A2"}]},
+        design_document(
+            R"("device": {"package": {"pins": [{"name": "A1", "pads": [0]}, {"name": "A2"}]},
                           "pads": [{"global_id": 7, "ints": {"1": 1}}], "base_family": 8})"),
         LABEL, loaded));
     EXPECT_EQ(loaded.pad_info().get_pad(0)->get_int_data(PAD_INT_BONDED_PIN), 1);
@@ -92,12 +91,7 @@ TEST(LoaderPackageSkew, BondedPinsAreCheckedAgainstThePackageWhateverTheOrder)
 
 std::string panel_text(DESIGN_BUILDER &builder, RPT_COLLECTOR_PANEL_ENUM panel)
 {
-    RPT_MANAGER manager(&builder.facade());
-    RDB_OBJECT *object = manager.collect_report_panel(panel, true);
-    if (!object)
-        return "none";
-    const RDB_TABLE_OBJECT *table = object->dynamic_cast_to_RDB_TABLE_OBJECT();
-    return table ? table_text(*table) : std::string("not a table");
+    return collected_panel_text(builder, panel);
 }
 
 typedef std::vector<std::string> CELLS;
@@ -293,19 +287,17 @@ TEST(LoaderPackageSkew, RefusesAtomsThatWouldStopTheTables)
     for (const BAD_ATOMS &c : BAD_ATOM_CASES)
     {
         SCOPED_TRACE(c.name);
-        DESIGN_BUILDER builder;
-        try
+        const std::optional<DESIGN_LOAD_ERROR> error =
+            design_load_error(sample_with(c.change), LABEL);
+        if (!error)
         {
-            load_design_text(sample_with(c.change), LABEL, builder);
             ADD_FAILURE() << "loaded";
+            continue;
         }
-        catch (const DESIGN_LOAD_ERROR &error)
-        {
-            EXPECT_EQ(error.get_path(), c.path) << error.what();
-            EXPECT_EQ(error.get_message(),
-                      std::string(c.message) + " for the LVDS package-skew tables")
-                << error.what();
-        }
+        EXPECT_EQ(error->get_path(), c.path) << error->what();
+        EXPECT_EQ(error->get_message(),
+                  std::string(c.message) + " for the LVDS package-skew tables")
+            << error->what();
     }
 }
 

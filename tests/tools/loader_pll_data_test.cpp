@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,11 @@
 #include "host/design_builder.h"
 #include "host/dev.h"
 #include "host/hdb.h"
+#include "tests/support/design_load_error.h"
 
 namespace
 {
 const char *const LABEL = "pll.json";
-
-std::string doc(const std::string &members)
-{
-    return std::string("{\"format\": \"panelworks-design/1\", ") + members + "}";
-}
 
 // Atom 1, a PLL cascaded from atoms 3 (an HSSI PLL written after it) and 2,
 // carries every new member of an atom; atom 2 carries none.
@@ -260,10 +257,11 @@ TEST(LoaderPllData, NumbersTooSmallForADoubleAreZero)
     DESIGN_BUILDER builder;
     // 1e-400, and -1e-401 written without an exponent.
     const std::string tiny = "-0." + std::string(400, '0') + "1";
-    load_design_text(doc(R"("atoms": [{"id": 1, "type": 738, "ffpll": {"duty_cycle": 1e-400, )"
-                         R"("phase_shift": )" +
-                         tiny + R"(, "max_fref": 12345678901234567890123}}])"),
-                     LABEL, builder);
+    load_design_text(
+        design_document(R"("atoms": [{"id": 1, "type": 738, "ffpll": {"duty_cycle": 1e-400, )"
+                        R"("phase_shift": )" +
+                        tiny + R"(, "max_fref": 12345678901234567890123}}])"),
+        LABEL, builder);
     const CDB_ATOM_NODE *pll = atom(builder, 1);
     double duty = 1;
     double phase = 1;
@@ -425,7 +423,7 @@ TEST(LoaderPllData, PllRecordAnswersItsQueries)
 TEST(LoaderPllData, PllRecordBelongsToItsAtomAlone)
 {
     DESIGN_BUILDER builder;
-    load_design_text(doc(R"("atoms": [
+    load_design_text(design_document(R"("atoms": [
         {"id": 1, "type": 738, "pll": {"internal": {"m": 4}, "settings": {"pll_type": 2},
                                        "output_clocks": [{"port": 22}]}},
         {"id": 2, "type": 738, "pll": {"settings": {"scan_chain": 1}}}])"),
@@ -446,7 +444,7 @@ TEST(LoaderPllData, PllRecordBelongsToItsAtomAlone)
 TEST(LoaderPllData, HierarchyPathBelongsToTheInstanceName)
 {
     DESIGN_BUILDER builder;
-    load_design_text(doc(R"("atoms": [
+    load_design_text(design_document(R"("atoms": [
         {"id": 1, "type": 738, "name": "top|pll", "hierarchy_path": "top:t|pll:p"},
         {"id": 2, "type": 738, "name": "top|other"}])"),
                      LABEL, builder);
@@ -474,7 +472,8 @@ struct BAD_PLL_DATA
 // An atom 1 with the given members after its id and type.
 std::string atom_1(const std::string &members)
 {
-    return doc(R"("atoms": [{"id": 1, "type": 738, "kinds": ["pll"], )" + members + "}]");
+    return design_document(R"("atoms": [{"id": 1, "type": 738, "kinds": ["pll"], )" + members +
+                           "}]");
 }
 
 std::vector<BAD_PLL_DATA> bad_pll_data()
@@ -518,8 +517,7 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
         // Attribute names.
         {"UnknownAttributeName", atom_1(R"("attributes": {"uint": {"X": 1}})"),
          "/atoms/0/attributes/uint/X", "unknown attribute name \"X\""},
-        {"NameOfABoolInTheUintMap",
-         atom_1(R"("attributes": {"uint": {"CGA_BOOL_PLL_ENABLE": 1}})"),
+        {"NameOfABoolInTheUintMap", atom_1(R"("attributes": {"uint": {"CGA_BOOL_PLL_ENABLE": 1}})"),
          "/atoms/0/attributes/uint/CGA_BOOL_PLL_ENABLE",
          "CGA_BOOL_PLL_ENABLE is not a uint attribute"},
         {"NameOfAUintInTheIntMap", atom_1(R"("attributes": {"int": {"CGA_UINT_CHANNEL_NUM": 1}})"),
@@ -553,29 +551,29 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
          "line 1, column 116", "number overflow parsing '-2.5E+400'"},
         {"PhaseShiftAsText", atom_1(R"("ffpll": {"phase_shift": "0.5"})"),
          "/atoms/0/ffpll/phase_shift", "expected a number, found a text"},
-        {"DutyCycleAsBool", atom_1(R"("ffpll": {"duty_cycle": true})"),
-         "/atoms/0/ffpll/duty_cycle", "expected a number, found true"},
+        {"DutyCycleAsBool", atom_1(R"("ffpll": {"duty_cycle": true})"), "/atoms/0/ffpll/duty_cycle",
+         "expected a number, found true"},
         {"IntegerModeAsNumber", atom_1(R"("ffpll": {"integer_mode": 1})"),
          "/atoms/0/ffpll/integer_mode", "expected true or false, found the integer 1"},
-        {"UnknownFfpllMember", atom_1(R"("ffpll": {"l_divider": 1})"),
-         "/atoms/0/ffpll/l_divider", "unknown member"},
+        {"UnknownFfpllMember", atom_1(R"("ffpll": {"l_divider": 1})"), "/atoms/0/ffpll/l_divider",
+         "unknown member"},
 
         // PLL sources.
         {"MissingSourceAtom", atom_1(R"("pll_sources": [{"atom": 99}])"),
          "/atoms/0/pll_sources/0/atom", "no atom with id 99"},
         {"SourceNotAPll",
-         doc(R"("atoms": [{"id": 1, "type": 738, "pll_sources": [{"atom": 2}]},
+         design_document(R"("atoms": [{"id": 1, "type": 738, "pll_sources": [{"atom": 2}]},
                          {"id": 2, "type": 9001, "kinds": ["lcell"]}])"),
          "/atoms/0/pll_sources/0/atom", "atom 2 is not a PLL (kind pll or hssi_pll)"},
-        {"DuplicateSource",
-         doc(R"("atoms": [{"id": 1, "type": 738, "kinds": ["pll"],
+        {"DuplicateSource", design_document(R"("atoms": [{"id": 1, "type": 738, "kinds": ["pll"],
                            "pll_sources": [{"atom": 2}, {"atom": 2, "dedicated": true}]},
                           {"id": 2, "type": 738, "kinds": ["pll"]}])"),
          "/atoms/0/pll_sources/1/atom", "duplicate source atom 2"},
         {"SourceWithoutAtom", atom_1(R"("pll_sources": [{"dedicated": true}])"),
          "/atoms/0/pll_sources/0/atom", "missing required member"},
         {"DedicatedNotBool",
-         doc(R"("atoms": [{"id": 1, "type": 738, "pll_sources": [{"atom": 1, "dedicated": 1}]}])"),
+         design_document(
+             R"("atoms": [{"id": 1, "type": 738, "pll_sources": [{"atom": 1, "dedicated": 1}]}])"),
          "/atoms/0/pll_sources/0/dedicated", "expected true or false, found the integer 1"},
 
         // The full hierarchy path of an instance name.
@@ -588,65 +586,60 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
         {"EnumOptionsWithoutName", atom_1(R"("enum_options": {"531": 61})"),
          "/atoms/0/enum_options", "enumerated options need the atom's instance name (name)"},
         {"EnumOptionOfANameTwice",
-         doc(R"("atoms": [{"id": 1, "type": 738, "name": "top|p", "enum_options": {"531": 61}},
+         design_document(
+             R"("atoms": [{"id": 1, "type": 738, "name": "top|p", "enum_options": {"531": 61}},
                           {"id": 2, "type": 738, "name": "top|p", "enum_options": {"531": 62}}])"),
          "/atoms/1/enum_options/531",
          "instance name \"top|p\" holds assignment variable 531 in an earlier atom"},
-        {"EnumOptionValueNotInteger",
-         atom_1(R"("name": "top|p", "enum_options": {"531": "On"})"), "/atoms/0/enum_options/531",
-         "expected an integer, found a text"},
+        {"EnumOptionValueNotInteger", atom_1(R"("name": "top|p", "enum_options": {"531": "On"})"),
+         "/atoms/0/enum_options/531", "expected an integer, found a text"},
         {"EnumOptionKeyNotNumber", atom_1(R"("name": "top|p", "enum_options": {"on": 1})"),
          "/atoms/0/enum_options/on", "key \"on\" is not a decimal integer"},
 
         // Die integers and hard-coded voltages.
         {"DieIntegerNotInteger",
-         doc(R"("device": {"base_family": 8, "die": {"locations":
+         design_document(R"("device": {"base_family": 8, "die": {"locations":
                 [{"location": 40, "ints": {"16": "2"}}]}})"),
          "/device/die/locations/0/ints/16", "expected an integer, found a text"},
-        {"DieIntegerKey",
-         doc(R"("device": {"base_family": 8, "die": {"locations":
+        {"DieIntegerKey", design_document(R"("device": {"base_family": 8, "die": {"locations":
                 [{"location": 40, "ints": {"CGA_UINT_CHANNEL_NUM": 2}}]}})"),
          "/device/die/locations/0/ints/CGA_UINT_CHANNEL_NUM",
          "key \"CGA_UINT_CHANNEL_NUM\" is not a decimal integer"},
         {"DuplicateHardcodedVoltage",
-         doc(R"("device": {"base_family": 8, "part_info": {"hardcoded_voltages":
+         design_document(R"("device": {"base_family": 8, "part_info": {"hardcoded_voltages":
                 [{"supply": 20, "voltage": 11}, {"supply": 20, "voltage": 12},
                  {"supply": 20, "voltage": 11}]}})"),
          "/device/part_info/hardcoded_voltages/2",
          "duplicate hard-coded voltage (supply 20, voltage 11)"},
         {"HardcodedVoltageWithoutVoltage",
-         doc(R"("device": {"base_family": 8, "part_info": {"hardcoded_voltages":
+         design_document(R"("device": {"base_family": 8, "part_info": {"hardcoded_voltages":
                 [{"supply": 20}]}})"),
          "/device/part_info/hardcoded_voltages/0/voltage", "missing required member"},
 
         // Bandwidth ranges.
-        {"DuplicateRangeKey",
-         doc(R"("pll_bandwidth_ranges": [
+        {"DuplicateRangeKey", design_document(R"("pll_bandwidth_ranges": [
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": 1, "high": 8, "unit": 2},
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 3, "low": 1, "high": 8, "unit": 2},
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": 2, "high": 9, "unit": 1}])"),
          "/pll_bandwidth_ranges/2",
          "duplicate bandwidth range (bandwidth type 0, PLL kind 1, M divider -1, mode 0)"},
-        {"LowAboveHigh",
-         doc(R"("pll_bandwidth_ranges": [
+        {"LowAboveHigh", design_document(R"("pll_bandwidth_ranges": [
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": 8, "high": 1, "unit": 2}])"),
          "/pll_bandwidth_ranges/0/high", "the high bound 1 lies below the low bound 8"},
-        {"RangeWithoutUnit",
-         doc(R"("pll_bandwidth_ranges": [
+        {"RangeWithoutUnit", design_document(R"("pll_bandwidth_ranges": [
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": 1, "high": 8}])"),
          "/pll_bandwidth_ranges/0/unit", "missing required member"},
-        {"NegativeLowBound",
-         doc(R"("pll_bandwidth_ranges": [
+        {"NegativeLowBound", design_document(R"("pll_bandwidth_ranges": [
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": -1, "high": 8, "unit": 2}])"),
          "/pll_bandwidth_ranges/0/low", "-1 is out of range (0 to 18446744073709551615)"},
-        {"UnitBeyond32Bits",
-         doc(R"("pll_bandwidth_ranges": [
+        {"UnitBeyond32Bits", design_document(R"("pll_bandwidth_ranges": [
              {"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1, "mode": 0, "low": 1, "high": 8, "unit": 2147483648}])"),
          "/pll_bandwidth_ranges/0/unit", "2147483648 is out of range (-2147483648 to 2147483647)"},
-        {"RangesNotAnArray", doc(R"("pll_bandwidth_ranges": {})"), "/pll_bandwidth_ranges",
-         "expected an array, found an object"},
+        {"RangesNotAnArray", design_document(R"("pll_bandwidth_ranges": {})"),
+         "/pll_bandwidth_ranges", "expected an array, found an object"},
         {"UnknownRangeMember",
-         doc(R"("pll_bandwidth_ranges": [{"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1,
+         design_document(
+             R"("pll_bandwidth_ranges": [{"bandwidth_type": 0, "pll_kind": 1, "m_divider": -1,
              "mode": 0, "low": 1, "high": 8, "unit": 2, "mid": 4}])"),
          "/pll_bandwidth_ranges/0/mid", "unknown member"},
 
@@ -723,8 +716,7 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
         {"UnknownClockValue",
          atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22, "phase": 1}]}})"),
          "/atoms/0/pll/real_external/clocks/0/phase", "unknown member"},
-        {"ClockFactorBeyond32Bits",
-         atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22,
+        {"ClockFactorBeyond32Bits", atom_1(R"("pll": {"real_external": {"clocks": [{"port": 22,
                                                          "multiply_by": 4294967296}]}})"),
          "/atoms/0/pll/real_external/clocks/0/multiply_by",
          "4294967296 is out of range (-2147483648 to 2147483647)"},
@@ -735,7 +727,8 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
          "/atoms/0/pll/real_external/phase_margin_specified",
          "expected true or false, found the integer 0"},
         {"RealBeyondSinglePrecision", atom_1(R"("pll": {"real_external": {"tau_pole": 1e39}})"),
-         "/atoms/0/pll/real_external/tau_pole", "1e39 is out of range for a single-precision number"},
+         "/atoms/0/pll/real_external/tau_pole",
+         "1e39 is out of range for a single-precision number"},
         {"DownSpreadAsNumber", atom_1(R"("pll": {"real_external": {"down_spread": 0.5}})"),
          "/atoms/0/pll/real_external/down_spread", "expected a text, found the number 0.5"},
         {"ExternalNotAnObject", atom_1(R"("pll": {"user_external": []})"),
@@ -756,26 +749,29 @@ std::vector<BAD_PLL_DATA> bad_pll_data()
 
         // Loop settings.
         {"LoopSettingTableBelow",
-         doc(R"("pll_loop_settings": [{"table": 4, "pll_type": 0, "value": 1, "setting": 0}])"),
+         design_document(
+             R"("pll_loop_settings": [{"table": 4, "pll_type": 0, "value": 1, "setting": 0}])"),
          "/pll_loop_settings/0/table", "a setting table of 4 is out of range (5 to 7)"},
         {"LoopSettingTableAbove",
-         doc(R"("pll_loop_settings": [{"table": 8, "pll_type": 0, "value": 1, "setting": 0}])"),
+         design_document(
+             R"("pll_loop_settings": [{"table": 8, "pll_type": 0, "value": 1, "setting": 0}])"),
          "/pll_loop_settings/0/table", "a setting table of 8 is out of range (5 to 7)"},
         {"DuplicateLoopSetting",
-         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1},
+         design_document(
+             R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1},
                                       {"table": 5, "pll_type": 1, "value": 20, "setting": 1},
                                       {"table": 5, "pll_type": 0, "value": 20, "setting": 2}])"),
-         "/pll_loop_settings/2",
-         "duplicate loop setting (table 5, PLL type 0, value 20)"},
+         "/pll_loop_settings/2", "duplicate loop setting (table 5, PLL type 0, value 20)"},
         {"LoopSettingWithoutSetting",
-         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20}])"),
+         design_document(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20}])"),
          "/pll_loop_settings/0/setting", "missing required member"},
         {"UnknownLoopSettingMember",
-         doc(R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1,
+         design_document(
+             R"("pll_loop_settings": [{"table": 5, "pll_type": 0, "value": 20, "setting": 1,
                                        "bits": 2}])"),
          "/pll_loop_settings/0/bits", "unknown member"},
-        {"LoopSettingsNotAnArray", doc(R"("pll_loop_settings": {})"), "/pll_loop_settings",
-         "expected an array, found an object"},
+        {"LoopSettingsNotAnArray", design_document(R"("pll_loop_settings": {})"),
+         "/pll_loop_settings", "expected an array, found an object"},
     };
 }
 } // namespace
@@ -785,17 +781,14 @@ TEST(LoaderPllData, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_PLL_DATA &bad : bad_pll_data())
     {
         SCOPED_TRACE(bad.name);
-        DESIGN_BUILDER builder;
-        try
+        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
+        if (!error)
         {
-            load_design_text(bad.text, LABEL, builder);
             ADD_FAILURE() << "no error";
+            continue;
         }
-        catch (const DESIGN_LOAD_ERROR &error)
-        {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string(LABEL) + ": " + bad.place + ": " + bad.message);
-        }
+        EXPECT_EQ(std::string(error->what()),
+                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
     }
 }
 
@@ -804,12 +797,11 @@ TEST(LoaderPllData, BadValuesAreRefusedWithTheirPlace)
 TEST(LoaderPllData, SourcesAreResolvedWhereverTheAtomsStand)
 {
     DESIGN_BUILDER builder;
-    load_design_text(
-        doc(R"("connections": [{"from": [3, 7, 0], "to": [1, 69, 0]}],
+    load_design_text(design_document(R"("connections": [{"from": [3, 7, 0], "to": [1, 69, 0]}],
                "atoms": [{"id": 1, "type": 738, "kinds": ["pll"],
                           "pll_sources": [{"atom": 3, "dedicated": true}, {"atom": 1}]},
                          {"id": 3, "type": 738, "kinds": ["pll"]}])"),
-        LABEL, builder);
+                     LABEL, builder);
     CDB_ATOM_NODE *pll = atom(builder, 1);
     CDB_ATOM_NODE *source = atom(builder, 3);
     std::vector<CDB_ATOM_NODE *> sources;

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "host/big_time.h"
@@ -67,11 +66,8 @@ class PKG_SKEW_CHECK
     typedef std::function<void(const JSON_PATH &, const std::string &)> FAIL;
 
     PKG_SKEW_CHECK(const CDB_ATOM_NETLIST &netlist, const JSON_PATH &atoms_path, FAIL fail)
-        : m_atoms_path(atoms_path), m_fail(std::move(fail))
+        : m_netlist(netlist), m_atoms_path(atoms_path), m_fail(std::move(fail))
     {
-        size_t position = 0;
-        for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it)
-            m_positions[(*it)->get_id()] = position++;
     }
 
     void check_source(const CDB_ATOM_NODE *source) const
@@ -96,9 +92,15 @@ class PKG_SKEW_CHECK
     }
 
   private:
+    // The atom's place in the file is its place in the node list, which is
+    // looked up only on the way out.
     [[noreturn]] void fail(const CDB_ATOM_NODE *atom, const std::string &message) const
     {
-        m_fail(JSON_PATH(m_atoms_path, m_positions.at(atom->get_id())), message + FOR_THE_TABLES);
+        size_t position = 0;
+        for (auto it = m_netlist.begin_node_list(); it != m_netlist.end_node_list() && *it != atom;
+             ++it)
+            ++position;
+        m_fail(JSON_PATH(m_atoms_path, position), message + FOR_THE_TABLES);
         std::abort(); // not reached: the reader's fail throws
     }
 
@@ -345,9 +347,9 @@ class PKG_SKEW_CHECK
         pad_of(source->get_my_node(), atom);
     }
 
+    const CDB_ATOM_NETLIST &m_netlist;
     const JSON_PATH &m_atoms_path;
     FAIL m_fail;
-    std::map<uint32_t, size_t> m_positions;
 };
 } // namespace
 

@@ -8,14 +8,18 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "host/cfg.h"
 #include "host/cga.h"
 #include "host/cut.h"
 #include "host/cut_dqs.h"
 #include "host/cut_ram_util.h"
 #include "host/cut_rpt_utility_counts.h"
+#include "host/gen.h"
+#include "pins/pin_cell_texts.h"
 
 namespace design_loader
 {
@@ -63,7 +67,8 @@ void DESIGN_READER::apply_pending_pll_sources()
 
 // A placed logic cell or register of a device with a die stands on one of the
 // die's locations (the LAB vector and charts read its coordinates there), and
-// inside the LAB grid where the location gives the grid's coordinates.
+// inside the LAB grid where the location gives the grid's coordinates; a LAB
+// element that counts LABs then describes the grid's coordinates.
 void DESIGN_READER::check_atom_locations() const
 {
     const DEV_DEVICE *device = m_builder.model().current_device.get();
@@ -82,6 +87,7 @@ void DESIGN_READER::check_atom_locations() const
     }
     const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
     size_t position = 0;
+    bool placed_cells = false;
     for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
     {
         const CDB_ATOM_NODE *atom = *it;
@@ -90,6 +96,7 @@ void DESIGN_READER::check_atom_locations() const
                               atom->is_ff() || atom->is_lutram();
         if (location == CDB_UNPLACED_LOCATION || !lab_cell)
             continue;
+        placed_cells = true;
         const JSON_PATH atom_path(m_atoms_path, position);
         DEV_LOCATION items;
         if (!die->get_location_item(location, items))
@@ -107,6 +114,20 @@ void DESIGN_READER::check_atom_locations() const
                          std::to_string(items[coordinate.first]) +
                          ", outside the LAB grid (0 to " + std::to_string(coordinate.second) +
                          ")");
+    }
+    // The LAB vector places the cells on the grid of the LAB element's
+    // location descriptors once the element counts LABs.
+    const DEV_BASIC_INFO *basic_info = device->get_basic_info();
+    const DEV_ELEMENT_DESC *lab =
+        basic_info ? basic_info->get_element_by_enum(DEV_ELEMENT_LAB) : nullptr;
+    if (placed_cells && lab && lab->is_valid_int_enum(DEV_ELEMENT_DESC_INT_TOTAL_COUNT) &&
+        lab->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT) >= 1 &&
+        lab->get_location_descs().size() < 2)
+    {
+        const JSON_PATH elements_path(m_device_path, "elements");
+        fail(JSON_PATH(elements_path, m_lab_element.position),
+             "the LAB element needs location descriptors (location_descs) with its 2 "
+             "coordinates: the LAB vector places the design's placed logic cells on them");
     }
 }
 
@@ -157,6 +178,92 @@ void DESIGN_READER::check_atom_terms() const
                      "the pin's location " + std::to_string(atom->get_location_index()) +
                          " (" + quote_text(name) +
                          ") is no package pin, which the migration table needs");
+        }
+    }
+}
+
+// Whether a standard run reaches the panels that read the atom netlist: the
+// design has an action point (and so a netlist) and a family the report
+// serves, with new device-database support or the variable "use_new_rpt" on.
+bool DESIGN_READER::run_reads_the_netlist() const
+{
+    const CMP_FACADE &facade = m_builder.facade();
+    const CDB_CHIP_DB_ENTRY_INTERNAL_FAMILY_VIEW *view = facade.get_internal_family_view();
+    return facade.get_action_pt_instance() && view &&
+           (DEV_FAMILY_MANAGER().has_new_ddb_support(view->get_internal_family_enum()) ||
+            cfg_is_on("use_new_rpt", false));
+}
+
+// What the pin tables read of every pin they list, on a design with a device
+// whose run reads the netlist: the input, output and bidirectional tables show
+// whether a pin's location was assigned from the options of its instance
+// name and of its preferred output term's; the input and bidirectional
+// tables show an I/O pad's Global cell from its input buffer; the output
+// and bidirectional tables look an output pin's enable group up by the name
+// of its preferred output term, an I/O pad's by its output buffer's. The
+// pin-out file, written for a device with pads and a package, looks the
+// options of every pin up by its instance name.
+void DESIGN_READER::check_pin_table_atoms() const
+{
+    static const CDB_ATOM_BITS_ENUM INPUT_PIN_BIT = 4;
+    static const CDB_ATOM_BITS_ENUM OUTPUT_PIN_BIT = 5;
+    static const CDB_ATOM_BITS_ENUM BIDIR_PIN_BIT = 6;
+    static const int REPORTABLE_PIN_KIND = 1;
+    const CMP_FACADE &facade = m_builder.facade();
+    const DEV_DEVICE *device = m_builder.model().current_device.get();
+    if (!device || !run_reads_the_netlist())
+        return;
+    const bool pinout = device->get_pad_info() && device->get_pkg_info();
+    const std::unique_ptr<CUT_ATOM_IO> cut_io(CUT_ATOM_IO::create_util(
+        MEM_MANAGER::get_default_segment(), facade.get_base_device_family(), false));
+    const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+    size_t position = 0;
+    for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
+    {
+        const CDB_ATOM_NODE *atom = *it;
+        if (!atom->is_pin())
+            continue;
+        const JSON_PATH atom_path(m_atoms_path, position);
+        const bool listed =
+            (atom->test_bit(INPUT_PIN_BIT) || atom->test_bit(OUTPUT_PIN_BIT) ||
+             atom->test_bit(BIDIR_PIN_BIT)) &&
+            (is_reportable_io_atom(atom, cut_io.get()) ||
+             cut_io->test_pin_kind(atom, REPORTABLE_PIN_KIND));
+        if ((listed || pinout) && !atom->get_instance_name())
+            fail(atom_path, listed ? "a pin listed in a pin table (bit 4, 5 or 6) needs its "
+                                     "instance name (name)"
+                                   : "a pin needs its instance name (name) for the pin-out file");
+        if (!listed)
+            continue;
+        const CDB_ATOM_OTERM *preferred = atom->get_prf_oterm();
+        if (!preferred)
+            fail(atom_path, "a pin listed in a pin table (bit 4, 5 or 6) needs an output term: "
+                            "the table reads the options of its preferred output term's "
+                            "instance name");
+        if (!preferred->get_instance_name())
+            fail(atom_path, "the preferred output term (port " +
+                                std::to_string(preferred->get_port_type()) + ", index " +
+                                std::to_string(preferred->get_index()) +
+                                ") of a pin listed in a pin table needs its instance name (name)");
+        if (atom->test_bit(OUTPUT_PIN_BIT) && atom->is_io_pad())
+        {
+            const CDB_ATOM_NODE *buffer = cut_io->get_output_buffer(atom);
+            const CDB_ATOM_OTERM *buffer_output = buffer ? buffer->get_prf_oterm() : nullptr;
+            if (!buffer_output || !buffer_output->get_instance_name())
+                fail(atom_path, "an I/O pad (kind io_pad) with bit 5 (output) listed in a pin "
+                                "table needs its output buffer (fact io_output_buffer) with a "
+                                "named preferred output term");
+        }
+        if (atom->is_io_pad() && (atom->test_bit(INPUT_PIN_BIT) || atom->test_bit(BIDIR_PIN_BIT)) &&
+            !cut_io->get_input_buffer(atom))
+        {
+            const int64_t buffer = atom->get_fact(CUT_IO_FACT_INPUT_BUFFER, -1);
+            const JSON_PATH facts_path(atom_path, "facts");
+            if (buffer >= 0)
+                fail(JSON_PATH(facts_path, CUT_IO_FACT_INPUT_BUFFER),
+                     "no atom with id " + std::to_string(buffer));
+            fail(atom_path, "an I/O pad (kind io_pad) listed in the input or bidirectional pin "
+                            "table (bit 4 or 6) needs its input buffer (fact io_input_buffer)");
         }
     }
 }

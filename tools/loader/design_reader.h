@@ -297,11 +297,20 @@ private:
     void check_atom_locations() const;
     void check_atom_terms() const;
     void check_pin_directions() const;
+    // Whether a standard run reaches the panels that read the atom netlist.
+    bool run_reads_the_netlist() const;
+    // What the pin tables and the pin-out file need of the pins.
+    void check_pin_table_atoms() const;
     // What the DLL, DQS and clock delay control panels need of the atoms.
     void check_dll_phase_shift(const JSON::object_t &object, const JSON_PATH &path) const;
     void check_clocking_atoms() const;
     // What the LVDS package-skew tables need of the atoms (atoms_pkg_skew_check.cpp).
     void check_pkg_skew_atoms() const;
+    // What the LVDS receiver, DPA and transmitter tables need of the atoms
+    // (atoms_lvds_check.cpp).
+    void check_lvds_atoms() const;
+    // What the PLL and counter summary needs of the atoms (atoms_pll_summary_check.cpp).
+    void check_pll_summary_atoms() const;
 
     // ---- the document ----
     void read_document(const JSON &root);

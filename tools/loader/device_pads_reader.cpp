@@ -166,9 +166,35 @@ void DESIGN_READER::read_package(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path, {"pins"}, true);
     parse_record(object, path).apply(m_builder.pkg_info());
-    if (const JSON_REF pins_value = find(object, "pins"))
-        read_package_pins(*pins_value, JSON_PATH(path, "pins"), m_builder.pkg_info(),
-                          static_cast<uint32_t>(m_builder.pad_info().get_number_of_pads()));
+    const JSON_REF pins_value = find(object, "pins");
+    if (!pins_value)
+        return;
+    const JSON_PATH pins_path(path, "pins");
+    read_package_pins(*pins_value, pins_path, m_builder.pkg_info(),
+                      static_cast<uint32_t>(m_builder.pad_info().get_number_of_pads()));
+    // The pin-out file lists each pad of a user I/O pin (pin bool item 0) as
+    // a bonded pad (pad bool item 0).
+    static const int PIN_BOOL_USER_IO = 0;
+    static const int PAD_BOOL_BONDED = 0;
+    const DEV_PKG_INFO &package = m_builder.pkg_info();
+    for (uint32_t pin = 0; pin < static_cast<uint32_t>(package.get_number_of_pins()); ++pin)
+    {
+        if (!package.is_valid_pin_bool_enum(pin, PIN_BOOL_USER_IO) ||
+            !package.get_pin_bool_data(pin, PIN_BOOL_USER_IO))
+            continue;
+        const std::vector<uint32_t> &pads = package.get_list_of_pad_ids(pin);
+        for (size_t k = 0; k < pads.size(); ++k)
+        {
+            const DEV_PAD *pad = m_builder.pad_info().get_pad(static_cast<int>(pads[k]));
+            if (pad->is_valid_bool_enum(PAD_BOOL_BONDED) && pad->get_bool_data(PAD_BOOL_BONDED))
+                continue;
+            const JSON_PATH pin_path(pins_path, pin);
+            const JSON_PATH pads_path(pin_path, "pads");
+            fail(JSON_PATH(pads_path, k),
+                 "a user I/O pin (bool item 0) lists pad " + std::to_string(pads[k]) +
+                     ", which is not bonded (pad bool item 0)");
+        }
+    }
 }
 
 // The pins of a package; pad ids must be below pad_count.
