@@ -32,6 +32,13 @@ void rpt_reset_pll_cached_switches();
 std::string get_pll_counter_name_text(int counter);
 // The counter name of the counter behind an output clock.
 std::string get_pll_output_clock_counter_text(int port_type, int index, const CDB_ATOM_NODE *pll);
+// The rows of one PLL in the PLL Usage table: each connected output clock
+// (the used ones, then the base family's extra clocks where the PLL has
+// separate sclkout ports), then, where the PLL cascades counters, each other
+// used counter from the last down; phase_shift_step adds that column.
+std::vector<std::vector<std::string>> get_pll_usage_rows(const CDB_ATOM_NODE *pll,
+                                                         DEV_FAMILY_ENUM family,
+                                                         bool phase_shift_step);
 // Appends the extra output clocks of the base family.
 void list_extra_pll_output_clocks(std::vector<CUT_PLL_OUTPUT_CLOCK> &clocks, DEV_FAMILY_ENUM family);
 // Appends the header texts and answers true when the device shows PLLs;

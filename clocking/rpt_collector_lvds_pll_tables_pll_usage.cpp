@@ -402,10 +402,12 @@ std::vector<std::string> counter_row(int counter, const CDB_ATOM_NODE *pll, DEV_
     return row;
 }
 
-// The rows of one admitted PLL.
-void add_pll_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *pll, DEV_FAMILY_ENUM family,
-                  bool step)
+} // namespace
+
+std::vector<std::vector<std::string>> get_pll_usage_rows(const CDB_ATOM_NODE *pll,
+                                                         DEV_FAMILY_ENUM family, bool step)
 {
+    std::vector<std::vector<std::string>> rows;
     const ROW_GATES gates = {step, CUT_PLL_UTIL::is_time_delay_supported(pll),
                              use_pll_even_counter_mode(), use_pll_even_counter_value(),
                              CUT_PLL_UTIL::is_counter_cascading_supported(pll)};
@@ -423,11 +425,11 @@ void add_pll_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *pll, DEV_FAMILY_
         if (!cdb_is_connected(oterm))
             continue;
         used_counters.push_back(clock_counter(clock.port_type, clock.index, pll));
-        table->add_row(make_string_row(output_clock_row(clock, oterm, pll, pll_name, gates)));
+        rows.push_back(output_clock_row(clock, oterm, pll, pll_name, gates));
     }
 
     if (!gates.cascading)
-        return;
+        return rows;
     const CDB_ATOM_PLL_INTERNAL_PARAMETERS &internal = internal_of(pll);
     for (int counter = CDB_PLL_COUNTER_LAST; counter >= 0; --counter)
     {
@@ -438,10 +440,10 @@ void add_pll_rows(RDB_TABLE_OBJECT *table, const CDB_ATOM_NODE *pll, DEV_FAMILY_
         for (int used : used_counters)
             shown = shown || used == counter;
         if (!shown)
-            table->add_row(make_string_row(counter_row(counter, pll, family, gates)));
+            rows.push_back(counter_row(counter, pll, family, gates));
     }
+    return rows;
 }
-} // namespace
 
 std::string get_pll_counter_name_text(int counter)
 {
@@ -540,7 +542,9 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_pll_usage_table()
         }
         if (internal_of(atom).get_m() == 0)
             continue;
-        add_pll_rows(table.get(), atom, m_base_device_family, step);
+        for (const std::vector<std::string> &row :
+             get_pll_usage_rows(atom, m_base_device_family, step))
+            table->add_row(make_string_row(row));
     }
     return table.release();
 }

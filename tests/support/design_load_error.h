@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "host/design_builder.h"
 #include "tools/design_loader.h"
 
@@ -28,4 +30,15 @@ inline std::optional<DESIGN_LOAD_ERROR> design_load_error(const std::string &tex
         return error;
     }
     return std::nullopt;
+}
+
+// Expects the loader to refuse the text with "<label>: <place>: <message>".
+inline void expect_load_error(const std::string &text, const std::string &label,
+                              const std::string &place, const std::string &message)
+{
+    const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(text, label);
+    if (!error)
+        ADD_FAILURE() << "no error";
+    else
+        EXPECT_EQ(std::string(error->what()), label + ": " + place + ": " + message);
 }

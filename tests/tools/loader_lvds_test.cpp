@@ -136,13 +136,6 @@ TEST(LoaderLvds, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_LVDS_DATA &bad : bad_lvds_data())
     {
         SCOPED_TRACE(bad.name);
-        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
-        if (!error)
-        {
-            ADD_FAILURE() << "no error";
-            continue;
-        }
-        EXPECT_EQ(std::string(error->what()),
-                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
+        expect_load_error(bad.text, LABEL, bad.place, bad.message);
     }
 }

@@ -440,13 +440,6 @@ TEST(LoaderMemoryInterface, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_MEMORY_DATA &bad : bad_memory_data())
     {
         SCOPED_TRACE(bad.name);
-        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
-        if (!error)
-        {
-            ADD_FAILURE() << "no error";
-            continue;
-        }
-        EXPECT_EQ(std::string(error->what()),
-                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
+        expect_load_error(bad.text, LABEL, bad.place, bad.message);
     }
 }

@@ -781,14 +781,7 @@ TEST(LoaderPllData, BadValuesAreRefusedWithTheirPlace)
     for (const BAD_PLL_DATA &bad : bad_pll_data())
     {
         SCOPED_TRACE(bad.name);
-        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(bad.text, LABEL);
-        if (!error)
-        {
-            ADD_FAILURE() << "no error";
-            continue;
-        }
-        EXPECT_EQ(std::string(error->what()),
-                  std::string(LABEL) + ": " + bad.place + ": " + bad.message);
+        expect_load_error(bad.text, LABEL, bad.place, bad.message);
     }
 }
 

@@ -1,8 +1,9 @@
 // Tests of what the loader refuses for the PLL and counter summary (panel
-// 79): a PLL, reference-clock select or output counter without a value its
-// rows read is refused at that atom, with the row and the failed read, on a
-// family that has the panel; the nearest designs load and the panel serves
-// them.
+// 79) and the PLL Usage table (panel 23): a PLL, reference-clock select or
+// output counter without a value the summary's rows read is refused at that
+// atom, with the row and the failed read, and a PLL whose usage rows cannot
+// be made at the PLL, on a family that has the panel; the nearest designs
+// load and the panels serve them.
 #include "tools/design_loader.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,93 @@ TEST(LoaderPllSummary, AcceptsWhatThePanelDoesNotRead)
         ASSERT_NO_THROW(load_design_text(sample_with(design.second), LABEL, builder));
         EXPECT_EQ(internal_error_text(
                       [&] { collected_panel_text(builder, RPT_PANEL_PLL_AND_COUNTER_SUMMARY); }),
+                  "");
+    }
+}
+
+// ---- the PLL Usage table ---------------------------------------------------------
+
+// A Tessaryii design (base family 15, which shows PLLs) with PLL 10 whose
+// output clock 1 of port 22 drives a register; multiplied by 8 with the
+// given members of its factors.
+std::string usage_design(const char *clock, const char *output = R"({"port": 22, "index": 1})",
+                         int family = 15)
+{
+    nlohmann::json design = nlohmann::json::parse(std::string(R"({
+      "format": "panelworks-design/1",
+      "families": [{"family": 0, "new_ddb_support": true}], "device": {"base_family": 0},
+      "atoms": [{"id": 10, "type": 9010, "kinds": ["pll"], "name": "top|pll",
+                 "pll": {"settings": {"inclk0_period": 20000}, "internal": {"m": 8},
+                         "real_external": {"clocks": [)") +
+                                                  clock + R"(]},
+                         "output_clocks": [)" + output +
+                                                  R"(]}},
+                {"id": 101, "type": 9002, "name": "top|q"}]})");
+    design["families"][0]["family"] = family;
+    design["device"]["base_family"] = family;
+    const nlohmann::json out = nlohmann::json::parse(output);
+    design["connections"] = {
+        {{"from", {10, out["port"], out.value("index", 0)}}, {"to", {101, 7, 0}}}};
+    return design.dump();
+}
+
+TEST(LoaderPllUsage, RefusesPllsWhoseRowsCannotBeMade)
+{
+    const struct
+    {
+        const char *name;
+        std::string text;
+        const char *message;
+    } cases[] = {
+        // The fuzzer's finding: the output frequency divides by the divider.
+        {"ClockMultipliedWithoutADivider",
+         usage_design(R"({"port": 22, "index": 1, "multiply_by": 8})"),
+         "the PLL Usage table cannot show the output clocks of PLL atom 10: user_div != 0 fails"},
+        // A separate sclkout port is read as clock 0 or 1 of port 22.
+        {"SclkoutPortOfIndex1",
+         usage_design(R"({"port": 22, "index": 1, "multiply_by": 8, "divide_by": 1})",
+                      R"({"port": 112, "index": 1})"),
+         "the PLL Usage table cannot show the output clocks of PLL atom 10: index == 0 fails"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::optional<DESIGN_LOAD_ERROR> error = design_load_error(c.text, LABEL);
+        if (!error)
+        {
+            ADD_FAILURE() << "loaded";
+            continue;
+        }
+        EXPECT_EQ(error->get_path(), "/atoms/0") << error->what();
+        EXPECT_EQ(error->get_message(), c.message) << error->what();
+    }
+}
+
+// The nearest designs load and the table serves them: a divider given, a
+// clock without a multiplier (frequency "0"), a PLL without an M counter (no
+// rows), a family that shows no PLLs.
+TEST(LoaderPllUsage, AcceptsWhatTheTableServes)
+{
+    const std::string clock = R"({"port": 22, "index": 1, "multiply_by": 8})";
+    const std::vector<std::pair<const char *, std::string>> designs = {
+        {"WithADivider", usage_design(R"({"port": 22, "index": 1, "multiply_by": 8,
+                                          "divide_by": 2})")},
+        {"WithoutAMultiplier", usage_design(R"({"port": 22, "index": 1, "divide_by": 0})")},
+        {"WithoutAnMCounter",
+         [&]
+         {
+             nlohmann::json d = nlohmann::json::parse(usage_design(clock.c_str()));
+             d["atoms"][0]["pll"].erase("internal");
+             return d.dump();
+         }()},
+        {"FamilyWithoutPlls", usage_design(clock.c_str(), R"({"port": 22, "index": 1})", 8)},
+    };
+    for (const auto &design : designs)
+    {
+        SCOPED_TRACE(design.first);
+        DESIGN_BUILDER builder;
+        ASSERT_NO_THROW(load_design_text(design.second, LABEL, builder));
+        EXPECT_EQ(internal_error_text([&] { collected_panel_text(builder, RPT_PANEL_PLL_USAGE); }),
                   "");
     }
 }

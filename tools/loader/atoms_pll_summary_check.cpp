@@ -1,10 +1,11 @@
 // Part of the `atoms` section reader (docs/design-format.md): what the PLL
-// and counter summary (panel 79) needs of the atoms, checked at the end of
-// the document on a device whose family has the panel (transceivers of the
-// Corvane V or the GM kind) when the report has an atom netlist. The check
-// runs the panel's own walk over the rows and writes every value; a value
-// the panel cannot read (an attribute its setting text asserts) is refused
-// at the atom it reads, with the row's label and the read that failed.
+// and counter summary (panel 79) and the PLL Usage table (panel 23) need of
+// the atoms, checked at the end of the document when a standard run reads
+// the netlist, on a device whose family has the panel. The checks make the
+// panels' own rows: the summary's walk with every value written, the usage
+// rows of each PLL; what they cannot make (an attribute a setting text
+// asserts, a clock without the factors its frequency needs) is refused at
+// the atom concerned, with the internal error's condition.
 #include "tools/loader/design_reader.h"
 
 #include <cstdint>
@@ -12,10 +13,12 @@
 #include <string>
 #include <utility>
 
+#include "clocking/rpt_collector_lvds_pll_tables.h"
 #include "clocking/rpt_pll_counter_summary_rows.h"
 #include "collector/rpt_device_info.h"
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
+#include "host/cut_pll.h"
 #include "host/msg.h"
 
 namespace design_loader
@@ -74,21 +77,44 @@ class VALUE_CHECK : public RPT_PLL_COUNTER_SUMMARY_ROWS
 };
 } // namespace
 
-void DESIGN_READER::check_pll_summary_atoms() const
+void DESIGN_READER::check_pll_tables_atoms() const
 {
-    const CMP_FACADE &facade = m_builder.facade();
-    const CDB_CHIP_DB_ENTRY_INTERNAL_FAMILY_VIEW *view = facade.get_internal_family_view();
     if (!run_reads_the_netlist())
         return;
+    const CMP_FACADE &facade = m_builder.facade();
     RPT_DEVICE_INFO info;
-    info.init(view->get_internal_family_enum(), facade.get_base_device_family());
-    if (!info.enable_display_cv_gxb_reporting() && !info.enable_display_gm_gxb_reporting())
-        return;
+    info.init(facade.get_internal_family_view()->get_internal_family_enum(),
+              facade.get_base_device_family());
     const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
     std::map<uint32_t, size_t> positions;
     size_t position = 0;
     for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it)
         positions[(*it)->get_id()] = position++;
+
+    // The PLL Usage table: the rows of each PLL with an M counter, in node-list order.
+    if (info.enable_display_pll_reporting())
+    {
+        const bool step = info.enable_display_pll_phase_shift_step_reporting();
+        for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it)
+        {
+            const CDB_ATOM_NODE *pll = *it;
+            if (!pll->is_pll() || CUT_PLL_UTIL::get_real_internal_parameters(pll).get_m() == 0)
+                continue;
+            try
+            {
+                get_pll_usage_rows(pll, facade.get_base_device_family(), step);
+            }
+            catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
+            {
+                fail(JSON_PATH(m_atoms_path, positions.at(pll->get_id())),
+                     "the PLL Usage table cannot show the output clocks of PLL atom " +
+                         std::to_string(pll->get_id()) + ": " + error.get_condition() + " fails");
+            }
+        }
+    }
+
+    if (!info.enable_display_cv_gxb_reporting() && !info.enable_display_gm_gxb_reporting())
+        return;
     VALUE_CHECK check(std::move(positions));
     rpt_walk_pll_and_counter_summary(netlist, check);
     if (check.failed())

@@ -309,8 +309,9 @@ private:
     // What the LVDS receiver, DPA and transmitter tables need of the atoms
     // (atoms_lvds_check.cpp).
     void check_lvds_atoms() const;
-    // What the PLL and counter summary needs of the atoms (atoms_pll_summary_check.cpp).
-    void check_pll_summary_atoms() const;
+    // What the PLL and counter summary and the PLL Usage table need of the
+    // atoms (atoms_pll_summary_check.cpp).
+    void check_pll_tables_atoms() const;
 
     // ---- the document ----
     void read_document(const JSON &root);

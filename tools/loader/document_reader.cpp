@@ -234,7 +234,7 @@ void DESIGN_READER::read_document(const JSON &root)
     check_clocking_atoms();
     check_pkg_skew_atoms();
     check_lvds_atoms();
-    check_pll_summary_atoms();
+    check_pll_tables_atoms();
     // Assignments name output terms, which the connections may have made.
     if (const JSON_REF value = find(object, "acf_assignments"))
         read_acf_assignments(*value, JSON_PATH(m_root, "acf_assignments"));
