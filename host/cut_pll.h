@@ -94,12 +94,12 @@ class CUT_PLL_UTIL
     static bool is_multiple_pll_types_supported(const CDB_ATOM_NODE *pll);
     static bool is_separate_gpp_egpp_supported(const CDB_ATOM_NODE *pll);
     static bool is_external_feedback_mode_supported(const CDB_ATOM_NODE *pll);
-    static bool is_feedback_source_specification_supported(const CDB_ATOM_NODE *pll);
+    static bool is_feedback_source_selection_supported(const CDB_ATOM_NODE *pll);
     static bool is_multiple_switch_over_types_supported(const CDB_ATOM_NODE *pll);
     static bool is_auto_switch_over_supported(const CDB_ATOM_NODE *pll);
     static bool is_self_reset_supported(const CDB_ATOM_NODE *pll);
     static bool is_gated_lock_supported(const CDB_ATOM_NODE *pll);
-    static bool is_primary_clock_specification_supported(const CDB_ATOM_NODE *pll);
+    static bool is_primary_clock_selection_supported(const CDB_ATOM_NODE *pll);
     static bool is_vco_post_scale_supported(const CDB_ATOM_NODE *pll);
     static bool is_dpa_programmability_supported(const CDB_ATOM_NODE *pll);
     static bool is_time_delay_supported(const CDB_ATOM_NODE *pll);

@@ -120,9 +120,9 @@ std::vector<CUT_PLL_FLAG_ENUM> supported_by(DEV_FAMILY_ENUM base)
         return {CUT_PLL_FLAG_multiple_pll_types_supported,
                 CUT_PLL_FLAG_separate_gpp_egpp_supported,
                 CUT_PLL_FLAG_external_feedback_mode_supported,
-                CUT_PLL_FLAG_feedback_source_specification_supported,
+                CUT_PLL_FLAG_feedback_source_selection_supported,
                 CUT_PLL_FLAG_auto_switch_over_supported,
-                CUT_PLL_FLAG_primary_clock_specification_supported,
+                CUT_PLL_FLAG_primary_clock_selection_supported,
                 CUT_PLL_FLAG_time_delay_supported,
                 CUT_PLL_FLAG_spread_spectrum_supported,
                 CUT_PLL_FLAG_scan_reconfig_supported};
