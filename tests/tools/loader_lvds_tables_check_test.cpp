@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,18 +18,11 @@
 #include "tests/support/design_load_error.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/panel_text.h"
+#include "tests/support/sample_design.h"
 
 namespace
 {
 const char *const LABEL = "lvds.json";
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The second-layout sample (a Corvane V design, base and internal family 8)
 // with a change. Its atoms, by position: 4 the receiver pin's input buffer
@@ -43,15 +34,12 @@ std::string read_file(const std::string &path)
 // to its output buffer.
 nlohmann::json sample()
 {
-    return nlohmann::json::parse(read_file(std::string(PANELWORKS_EXAMPLES_DIR) +
-                                           "/samples/lvds_tables_second_layout.json"));
+    return sample_design("lvds_tables_second_layout");
 }
 
 std::string sample_with(const std::function<void(nlohmann::json &)> &change)
 {
-    nlohmann::json design = sample();
-    change(design);
-    return design.dump();
+    return sample_design_with("lvds_tables_second_layout", change);
 }
 
 // The sample's device (families, part, chip) with these atoms and

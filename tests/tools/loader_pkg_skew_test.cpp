@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "manager/rpt_panel_enum.h"
 #include "tests/support/design_load_error.h"
 #include "tests/support/panel_text.h"
+#include "tests/support/sample_design.h"
 #include "tests/support/table_text.h"
 
 namespace
@@ -182,14 +181,6 @@ TEST(LoaderPackageSkew, TheSampleWithoutDelayDifferencesGivesTheMessageTables)
 
 // ---- what the tables need of the atoms ------------------------------------------
 
-std::string read_file(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The shipped sample with a change. Its atoms, by position: 6 the first
 // counter, 7 the receivers' LVDS clock, 9 a receiver, 15 the PLL's
 // receiver, 17 the PLL's clock buffer, 22 and 24 transmitter DPA blocks
@@ -197,10 +188,7 @@ std::string read_file(const std::string &path)
 // pseudo-differential output.
 std::string sample_with(const std::function<void(nlohmann::json &)> &change)
 {
-    nlohmann::json design = nlohmann::json::parse(
-        read_file(std::string(PANELWORKS_EXAMPLES_DIR) + "/samples/lvds_pkg_skew.json"));
-    change(design);
-    return design.dump();
+    return sample_design_with("lvds_pkg_skew", change);
 }
 
 // Points the connection's destination at another port of the same atom.

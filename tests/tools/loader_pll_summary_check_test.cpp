@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,18 +20,11 @@
 #include "tests/support/design_load_error.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/panel_text.h"
+#include "tests/support/sample_design.h"
 
 namespace
 {
 const char *const LABEL = "pll.json";
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The shipped sample (a Corvane V design) with a change. Its atoms, by
 // position: 1 the fractional PLL (atom 6), 2 its reference-clock select (7),
@@ -41,10 +32,7 @@ std::string read_file(const std::string &path)
 // fPLL (10, counter 0 in use).
 std::string sample_with(const std::function<void(nlohmann::json &)> &change)
 {
-    nlohmann::json design = nlohmann::json::parse(
-        read_file(std::string(PANELWORKS_EXAMPLES_DIR) + "/samples/pll_counter_summary.json"));
-    change(design);
-    return design.dump();
+    return sample_design_with("pll_counter_summary", change);
 }
 
 std::function<void(nlohmann::json &)> without(int atom, const char *kind, const char *attribute)
