@@ -988,6 +988,7 @@ GENERATOR_MIX generator_mix(uint32_t atom_count)
     mix.lvds_transmitters = std::max(1u, mix.lvds_receivers / 2);
     mix.dlls = std::min(DLL_SITES, 1 + atom_count / 400000);
     mix.clock_delay_ctrls = std::min(CLK_DELAY_CTRL_SITES, 1 + atom_count / 200000);
+    mix.gxb_channels = std::min(48u, 2 + atom_count / 40000);
     uint32_t fixed = mix.pins() + mix.plls + mix.clock_buffers + mix.rams + mix.dsps +
                      mix.periphery();
     uint32_t rest = atom_count - fixed;
@@ -995,6 +996,30 @@ GENERATOR_MIX generator_mix(uint32_t atom_count)
     mix.logic_cells = rest - mix.registers;
     mix.hubs = std::min(mix.logic_cells, atom_count >= 100000 ? 8u : 4u);
     return mix;
+}
+
+// The log database's transceiver entries: for channel c a reconfiguration
+// cell (kind 20) behind one interface per channel and one reconfiguration
+// component per four channels, and for every odd c the merge (kind 10) of its
+// transmitter PLL into the one of channel c - 1.
+static void write_gxb_log(JSON_OUT &out, const GENERATOR_MIX &mix)
+{
+    out << "\"log\":[";
+    const char *separator = "\n";
+    for (uint32_t c = 0; c < mix.gxb_channels; ++c)
+    {
+        const std::string channel = std::to_string(c);
+        const std::string component = std::to_string(c / 4);
+        out << separator << "{\"kind\":20,\"fields\":[\"reconfig" << component
+            << "\",\"top|xcvr_reconfig:reconfig" << component << "\",\"ch" << channel
+            << "\",\"Analog\",\"PMA\",\"top|xcvr:ch" << channel << "|pma\"]}";
+        separator = ",\n";
+        if (c % 2 == 1)
+            out << separator << "{\"kind\":10,\"fields\":[\"GXB Transmitter PLL\",\"" << c / 2
+                << "\",\"top|xcvr:ch" << c - 1 << "|tx_pll\",\"top|xcvr:ch" << channel
+                << "|tx_pll\"]}";
+    }
+    out << "\n]\n";
 }
 
 void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
@@ -1032,7 +1057,8 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
             << from.index << "],\"to\":[" << to.atom << ',' << to.port << ',' << to.index << "]}";
         first = false;
     }).make_all();
-    out << "\n]\n";
+    out << "\n],\n";
+    write_gxb_log(out, layout.mix);
     out << "}\n";
     out.flush();
 }

@@ -130,6 +130,10 @@ struct GENERATOR_MIX
     uint32_t lvds_transmitters = 0;
     uint32_t dlls = 0;
     uint32_t clock_delay_ctrls = 0;
+    // Transceiver channels that the Fitter's log database describes: one
+    // reconfiguration cell each, and a transmitter PLL merged away for every
+    // second one. They add log entries, not atoms.
+    uint32_t gxb_channels = 0;
 
     uint32_t core() const { return logic_cells + registers + rams + dsps; }
     uint32_t input_pins() const { return clock_pins + data_pins + lvds_receivers; }

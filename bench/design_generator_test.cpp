@@ -59,12 +59,12 @@ TEST(GeneratorMix, PeripheryScalesWithTheAtomCountUpToItsCaps)
 {
     struct CASE
     {
-        uint32_t atoms, receivers, transmitters, dlls, clock_delay_ctrls;
+        uint32_t atoms, receivers, transmitters, dlls, clock_delay_ctrls, gxb_channels;
     };
     const CASE cases[] = {
-        {MIN_ATOMS, 2, 1, 1, 1},  {10000, 2, 1, 1, 1},     {100000, 6, 3, 1, 1},
-        {399999, 17, 8, 1, 2},    {1000000, 42, 21, 3, 6}, {1150000, 48, 24, 3, 6},
-        {3000001, 48, 24, 4, 8},
+        {MIN_ATOMS, 2, 1, 1, 1, 2},  {10000, 2, 1, 1, 1, 2},      {100000, 6, 3, 1, 1, 4},
+        {399999, 17, 8, 1, 2, 11},   {1000000, 42, 21, 3, 6, 27}, {1150000, 48, 24, 3, 6, 30},
+        {3000001, 48, 24, 4, 8, 48},
     };
     for (const CASE &c : cases)
     {
@@ -73,6 +73,7 @@ TEST(GeneratorMix, PeripheryScalesWithTheAtomCountUpToItsCaps)
         EXPECT_EQ(mix.lvds_transmitters, c.transmitters) << c.atoms;
         EXPECT_EQ(mix.dlls, c.dlls) << c.atoms;
         EXPECT_EQ(mix.clock_delay_ctrls, c.clock_delay_ctrls) << c.atoms;
+        EXPECT_EQ(mix.gxb_channels, c.gxb_channels) << c.atoms;
         EXPECT_EQ(mix.total(), c.atoms);
     }
 }
@@ -596,6 +597,30 @@ TEST(DesignGenerator, StandardRunFillsThePeripheryPanels)
     ASSERT_NE(delay_ctrls, nullptr);
     EXPECT_EQ(column_texts(*delay_ctrls, 0), TEXTS{atom_name(clock_delay_ctrl) + "~clkout"});
     EXPECT_EQ(column_texts(*delay_ctrls, 1), TEXTS{"top|pin1"});
+
+    // The log database's two transceiver channels: one reconfiguration cell
+    // each, and the second channel's transmitter PLL merged into the first's.
+    ASSERT_EQ(mix.gxb_channels, 2u);
+    const RDB_TABLE_OBJECT *merging = find_table(root, RDB_GXB_MERGING_TABLE_NAME);
+    ASSERT_NE(merging, nullptr);
+    EXPECT_EQ(table_text(*merging),
+              std::string(RDB_GXB_MERGING_TABLE_NAME) + "\n" +
+                  row_line({RDB_TBLE_HDR_GXB_TYPE, RDB_TBLE_HDR_NAME_REMOVED}) +
+                  row_line({"GXB Transmitter PLLs", ""}) + row_line({" top|xcvr:ch0|tx_pll", ""}) +
+                  row_line({"  -- ", "top|xcvr:ch1|tx_pll"}));
+    const RDB_TABLE_OBJECT *reconfig = find_table(root, RDB_HSSI_RECONFIG_TABLE_NAME);
+    ASSERT_NE(reconfig, nullptr);
+    const std::string interface = std::string("    -- ") + RDB_HSSI_RECONFIG_INTERFACE + " ";
+    const std::string cell = std::string("         -- ") + RDB_HSSI_RECONFIG_CELL;
+    EXPECT_EQ(table_text(*reconfig),
+              std::string(RDB_HSSI_RECONFIG_TABLE_NAME) + "\n" +
+                  row_line({RDB_HSSI_RECONFIG_INTERFACE_COMPONENT, RDB_HSSI_RECONFIG_INTERFACE_TYPE,
+                            RDB_HSSI_RECONFIG_INTERFACE_NAME}) +
+                  row_line({"top|xcvr_reconfig:reconfig0", "", ""}) +
+                  row_line({interface + "ch0", "Analog", ""}) +
+                  row_line({cell, "PMA", "top|xcvr:ch0|pma"}) +
+                  row_line({interface + "ch1", "Analog", ""}) +
+                  row_line({cell, "PMA", "top|xcvr:ch1|pma"}));
 }
 
 // The Yosys netlist of the side-by-side benchmark holds the design's netlist:

@@ -635,6 +635,57 @@ public:
     RDB_TABLE_OBJECT *collect_lvds_tx_table();
     /// @}
 
+    /// \name Corvane GX CDR tables (transceivers/rpt_collector_corvanegx_gxb_tables.cpp)
+    /// @{
+    // Panels 32 to 35: internal family 11 only; the detail tables (34, 35)
+    // come back transposed, one column per channel.
+    RDB_TABLE_OBJECT *collect_corvane_gx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT *collect_corvane_gx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT *collect_corvane_gx_cdr_rx_table();
+    RDB_TABLE_OBJECT *collect_corvane_gx_cdr_tx_table();
+    /// @}
+
+    /// \name Corvane II GX tables (transceivers/rpt_collector_corvaneiigx_gxb_tables*.cpp)
+    /// @{
+    // Panels 36, 46 (summaries), 39, 51 (transposed detail tables), 54, 57
+    // (CMU PLLs and CMU clock dividers): internal families 46 and 47 only.
+    RDB_TABLE_OBJECT *collect_cii_gx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT *collect_cii_gx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT *collect_cii_gx_cdr_rx_table();
+    RDB_TABLE_OBJECT *collect_cii_gx_cdr_tx_table();
+    RDB_TABLE_OBJECT *collect_cii_gx_cmu_pll_table();
+    RDB_TABLE_OBJECT *collect_cii_gx_cmu_clock_divider_table();
+    /// @}
+
+    /// \name GXB core clock summaries (transceivers/rpt_collector_gxb_core_clock_summary.cpp)
+    /// @{
+    // Panels 58 (Corvane II GX), 60 (Tavrel) and 59 (KGX), in the column or
+    // the slash layout ("rpt_core_clock_slash_destionation").
+    RDB_TABLE_OBJECT *collect_cii_gx_core_clock_summary_table();
+    RDB_TABLE_OBJECT *collect_tavrel_core_clock_summary_table();
+    RDB_TABLE_OBJECT *collect_kgx_core_clock_summary_table();
+    /// @}
+
+    /// \name Transceiver element merging tables (transceivers/rpt_collector_gxb_merging_tables.cpp)
+    /// @{
+    // Panels 49, 50 and 43, from the log database's entries of kind 10.
+    RDB_TABLE_OBJECT *collect_cii_gx_gxb_merging_table();
+    RDB_TABLE_OBJECT *collect_gxb_merging_table();
+    RDB_TABLE_OBJECT *collect_cv_gxb_merging_table();
+    /// @}
+
+    /// \name HSSI reconfiguration table (transceivers/rpt_collector_hssi_reconfig.cpp)
+    /// @{
+    // Panel 105, from the log database's entries of kind 20.
+    RDB_TABLE_OBJECT *collect_hssi_reconfig_table();
+    /// @}
+
+    /// \name PCI Express hard-IP table (transceivers/rpt_collector_pcie_hips.cpp)
+    /// @{
+    // Panel 74, transposed: one column per hard-IP block.
+    RDB_TABLE_OBJECT *collect_pcie_hip_table();
+    /// @}
+
     // ---- context, read directly by the builders ----
     CMP_FACADE *m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE *m_action_pt_instance = nullptr; // may be null

@@ -199,6 +199,10 @@ CDB_ATOM_NODE::EXTRAS &CDB_ATOM_NODE::edit_extras()
         m_extras = std::make_unique<EXTRAS>();
         m_extras->msk_lvds_rx = CDB_ATOM_MSK_LVDS_RX(this);
         m_extras->msk_lvds_tx = CDB_ATOM_MSK_LVDS_TX(this);
+        m_extras->hssi_rx = CDB_ATOM_HSSI_RX(this);
+        m_extras->hssi_tx = CDB_ATOM_HSSI_TX(this);
+        m_extras->cdr_xgm = CDB_ATOM_CDR_XGM(this);
+        m_extras->msk_pll = CDB_ATOM_MSK_PLL(this);
     }
     return *m_extras;
 }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/cdb_corvanegx_hssi.h"
+#include "host/cdb_msk_pll.h"
 #include "host/hdb.h"
 #include "host/host_arena.h"
 #include "host/zgl_forest.h"
@@ -63,6 +65,9 @@ struct HOST_ATTR_VALUE
     std::string text;
     std::vector<int64_t> numbers; // indexed integers and bit vectors
     int unit = 0;                 // a time's BIG_TIME unit; 0: picoseconds
+    // A bit vector given by its bits (cga_bit_vector_value): text holds them
+    // as '0' and '1', highest bit first, and numbers the set bits' numbers.
+    bool bits = false;
 };
 
 class CDB_ATOM_NODE;
@@ -290,6 +295,10 @@ private:
     const CDB_ATOM_NODE *m_node;
 };
 
+// Corvane II GX transceiver channels: transmitters (type 368) and receivers (369).
+constexpr int CDB_ATOM_CORVANEIIGX_HSSI_TX_ENUM = 368;
+constexpr int CDB_ATOM_CORVANEIIGX_HSSI_RX_ENUM = 369;
+
 // Maskel LVDS receivers (atom type 17) and transmitters (type 18) seen as
 // atoms of the mask-level atom library (CDB_ATOM_NODE::
 // dynamic_cast_to_CDB_ATOM_MSK_LVDS_RX / _TX, host/cdb_msk_lvds.cpp). The
@@ -405,6 +414,14 @@ public:
         return m_atom_type == CDB_ATOM_MSK_LVDS_TX_ENUM && m_extras ? &m_extras->msk_lvds_tx
                                                                     : nullptr;
     }
+    // The Corvane GX family views (host/cdb_corvanegx_hssi.cpp): the
+    // receiver, transmitter and calibration-block view of an atom of kind
+    // hssi_rx, hssi_tx or cdr_xgm; null for an atom without the kind.
+    const CDB_ATOM_HSSI_RX *get_hssi_rx_data() const;
+    const CDB_ATOM_HSSI_TX *get_hssi_tx_data() const;
+    const CDB_ATOM_CDR_XGM *get_cdr_xgm_data() const;
+    // The atom as a mask-level PLL (host/cdb_msk_pll.cpp); null unless it is of kind pll.
+    const CDB_ATOM_MSK_PLL *dynamic_cast_to_CDB_ATOM_MSK_PLL() const;
 
     bool bit_is_legal(CDB_ATOM_BITS_ENUM bit) const { return m_legal_bits.count(bit) != 0; }
     bool test_bit(CDB_ATOM_BITS_ENUM bit) const { return m_set_bits.count(bit) != 0; }
@@ -470,7 +487,14 @@ public:
     bool has_clkbuf_uses_clkselect_fact() const { return m_clkbuf_uses_clkselect; }
 
     // Host side.
-    void set_kind(CDB_ATOM_KIND_ENUM kind, bool on = true) { m_kinds.set(kind, on); }
+    void set_kind(CDB_ATOM_KIND_ENUM kind, bool on = true)
+    {
+        m_kinds.set(kind, on);
+        // The family views of these kinds are kept with the extras.
+        if (on && (kind == CDB_ATOM_KIND_hssi_rx || kind == CDB_ATOM_KIND_hssi_tx ||
+                   kind == CDB_ATOM_KIND_cdr_xgm || kind == CDB_ATOM_KIND_pll))
+            edit_extras();
+    }
     void set_element_type(DEV_ELEMENT_ENUM element) { m_element_type = element; }
     void set_lcell_mode(int mode) { m_lcell_mode = mode; }
     void set_lcell_register_mode(int mode) { m_register_mode = mode; }
@@ -506,6 +530,11 @@ private:
         // The Maskel LVDS views; every atom of type 17 or 18 has its extras.
         CDB_ATOM_MSK_LVDS_RX msk_lvds_rx{nullptr};
         CDB_ATOM_MSK_LVDS_TX msk_lvds_tx{nullptr};
+        // The family views of atoms of kind hssi_rx, hssi_tx, cdr_xgm and pll.
+        CDB_ATOM_HSSI_RX hssi_rx{nullptr};
+        CDB_ATOM_HSSI_TX hssi_tx{nullptr};
+        CDB_ATOM_CDR_XGM cdr_xgm{nullptr};
+        CDB_ATOM_MSK_PLL msk_pll{nullptr};
         CDB_MACROCELL_INFO macrocell_info;
         CDB_PTERM_LIST pterms;
     };

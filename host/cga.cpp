@@ -1,5 +1,6 @@
 #include "host/cga.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,6 +95,34 @@ bool CGA_INTERFACE::get_bit_vector_data(const CDB_ATOM_NODE *atom,
     if (found)
         value = found->numbers;
     return found != nullptr;
+}
+
+bool CGA_INTERFACE::get_bit_vector_data(const CDB_ATOM_NODE *atom,
+                                        CGA_BIT_VECTOR_DATA_ENUM attribute,
+                                        ZTL_BOOL_VECTOR &value) const
+{
+    const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_BIT_VECTOR, attribute);
+    if (!found || !found->bits || found->text.size() >= UINT32_MAX)
+        return false;
+    const uint32_t count = static_cast<uint32_t>(found->text.size());
+    ZTL_BOOL_VECTOR bits(count, false);
+    for (uint32_t bit = 0; bit < count; ++bit)
+        if (found->text[count - 1 - bit] == '1')
+            bits.set(bit, true);
+    value = std::move(bits);
+    return true;
+}
+
+HOST_ATTR_VALUE cga_bit_vector_value(const std::string &bits)
+{
+    HOST_ATTR_VALUE value;
+    value.bits = true;
+    value.text = bits;
+    const size_t count = bits.size();
+    for (size_t bit = 0; bit < count; ++bit)
+        if (bits[count - 1 - bit] == '1')
+            value.numbers.push_back(static_cast<int64_t>(bit));
+    return value;
 }
 
 CGA_INTERFACE *cga_current_interface()

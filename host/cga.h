@@ -89,6 +89,11 @@ public:
                               int index, int &value) const;
     bool get_bit_vector_data(const CDB_ATOM_NODE *atom, CGA_BIT_VECTOR_DATA_ENUM attribute,
                              std::vector<int64_t> &value) const;
+    // A bit vector given by its bits (cga_bit_vector_value): value becomes
+    // exactly those bits, as many as were given. False, leaving value alone,
+    // when the atom has no such attribute or has it as a list of numbers.
+    bool get_bit_vector_data(const CDB_ATOM_NODE *atom, CGA_BIT_VECTOR_DATA_ENUM attribute,
+                             ZTL_BOOL_VECTOR &value) const;
     // A flag set (host/cut_lutram.cpp): the bit-vector attribute lists the numbers
     // of the set flags; they are set in value, which grows to hold them.
     bool get_flags_data(const CDB_ATOM_NODE *atom, int attribute, ZTL_BOOL_VECTOR &value) const;
@@ -98,6 +103,10 @@ public:
 };
 
 CGA_INTERFACE *cga_current_interface();
+// The stored value of a bit vector given by its bits: '0' and '1'
+// characters, highest bit first (the last character is bit 0); the list
+// readers see the numbers of the set bits. Any other character is a 0.
+HOST_ATTR_VALUE cga_bit_vector_value(const std::string &bits);
 // A boolean attribute, or fallback when the atom has none.
 bool cut_cga_get_bool_data(const CDB_ATOM_NODE *atom, int attribute, bool fallback);
 // Readies the interface for reads of the family's atoms; the model needs nothing.

@@ -4,6 +4,7 @@
 
 #include "host/acf.h"
 #include "host/cfg.h"
+#include "host/cga.h"
 #include "host/cut.h"
 #include "host/cut_rpt_utility_counts.h"
 #include "host/dev_io_rule.h"
@@ -25,6 +26,14 @@ CDB_CHIP_DB_ENTRY &DESIGN_BUILDER::chip() const
 
 DEV_DEVICE &DESIGN_BUILDER::device() const
 {
+    if (m_selected_part)
+    {
+        auto it = host_model().part_devices.find(*m_selected_part);
+        if (it == host_model().part_devices.end())
+            throw DESIGN_BUILDER_ERROR("part " + std::to_string(*m_selected_part) +
+                                       " has no device description");
+        return *it->second;
+    }
     if (!host_model().current_device)
         throw DESIGN_BUILDER_ERROR("the design has no current device");
     return *host_model().current_device;
@@ -58,7 +67,7 @@ DESIGN_BUILDER &DESIGN_BUILDER::base_family(DEV_FAMILY_ENUM family)
     if (host_model().chip && chip().get_internal_family_view()->get_internal_family_enum() == 0)
         chip().get_internal_family_view()->set_internal_family_enum(family);
     // The device's own family follows too unless it was given apart.
-    if (host_model().current_device && basic_info().get_family_enum() == 0)
+    if (!m_selected_part && host_model().current_device && basic_info().get_family_enum() == 0)
         basic_info().set_family_enum(family);
     return *this;
 }
@@ -186,6 +195,36 @@ DESIGN_BUILDER &DESIGN_BUILDER::part_trait(DEV_PART_ENUM part, int trait)
     if (it == model().parts.end())
         throw DESIGN_BUILDER_ERROR("no part " + std::to_string(part));
     it->second.traits.insert(trait);
+    return *this;
+}
+
+// ---- device descriptions of other parts ----
+
+DEV_DEVICE &DESIGN_BUILDER::part_device(DEV_PART_ENUM part)
+{
+    auto known = model().parts.find(part);
+    if (known == model().parts.end())
+        throw DESIGN_BUILDER_ERROR("no part " + std::to_string(part));
+    std::unique_ptr<DEV_DEVICE> &description = model().part_devices[part];
+    if (!description)
+    {
+        description = std::make_unique<DEV_DEVICE>();
+        description->edit_basic_info()->set_part_enum(part);
+        description->edit_basic_info()->set_family_enum(known->second.family);
+    }
+    return *description;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::select_part_device(DEV_PART_ENUM part)
+{
+    part_device(part);
+    m_selected_part = part;
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::select_current_device()
+{
+    m_selected_part.reset();
     return *this;
 }
 
@@ -511,6 +550,15 @@ DESIGN_BUILDER &DESIGN_BUILDER::attribute_numbers(uint32_t id, HOST_ATTR_KIND_EN
     HOST_ATTR_VALUE stored;
     stored.numbers = std::move(values);
     find_atom(id).set_attribute(kind, attribute, std::move(stored));
+    return *this;
+}
+
+DESIGN_BUILDER &DESIGN_BUILDER::bit_vector_attribute(uint32_t id, int attribute,
+                                                     const std::string &bits)
+{
+    if (bits.find_first_not_of("01") != std::string::npos)
+        throw DESIGN_BUILDER_ERROR("a bit vector holds only '0' and '1'");
+    find_atom(id).set_attribute(HOST_ATTR_BIT_VECTOR, attribute, cga_bit_vector_value(bits));
     return *this;
 }
 

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/big_time.h"
+#include "host/cut_cdr.h"
 #include "host/cut_pll.h"
+#include "host/dev_bn_info.h"
 #include "host/dev_part_info.h"
 #include "host/host_model.h"
 
@@ -63,8 +66,19 @@ public:
     DESIGN_BUILDER &bn_library_family(DEV_FAMILY_ENUM family, DEV_FAMILY_ENUM library_family);
     DESIGN_BUILDER &part_trait(DEV_PART_ENUM part, int trait);
 
+    // ---- device descriptions of other parts (DMGR_UTILITY::create_device) ----
+    // The known part's device description, made when absent with the part
+    // and its family in its basic information.
+    DEV_DEVICE &part_device(DEV_PART_ENUM part);
+    // While a part's description is selected, device() and every device
+    // setter below write it instead of the current device.
+    DESIGN_BUILDER &select_part_device(DEV_PART_ENUM part);
+    DESIGN_BUILDER &select_current_device();
+
     // ---- device ----
     DEV_BASIC_INFO &basic_info() const { return *device().edit_basic_info(); }
+    // The device's Brennic building-block information, made on first call.
+    DEV_BN_INFO &bn_info() const { return *device().edit_bn_info(); }
     // The device's own family (the basic information's family).
     DESIGN_BUILDER &device_family(DEV_FAMILY_ENUM family);
     DEV_ELEMENT_DESC &element(DEV_ELEMENT_ENUM element, int total_count = -1);
@@ -151,6 +165,9 @@ public:
     // Indexed-integer and bit-vector attributes.
     DESIGN_BUILDER &attribute_numbers(uint32_t id, HOST_ATTR_KIND_ENUM kind, int attribute,
                                       std::vector<int64_t> values);
+    // A bit-vector attribute given by its bits: '0' and '1', highest bit
+    // first (DESIGN_BUILDER_ERROR for another character).
+    DESIGN_BUILDER &bit_vector_attribute(uint32_t id, int attribute, const std::string &bits);
     // A time attribute with its BIG_TIME: its storage number and own unit.
     DESIGN_BUILDER &time_attribute(uint32_t id, int attribute, const BIG_TIME &value);
     // Makes the bit legal for the atom, and sets or clears it.
@@ -160,6 +177,14 @@ public:
     // CDB_FACT_MSK_LVDS_*; the transmitter view reads only the width).
     DESIGN_BUILDER &msk_lvds(uint32_t id, uint32_t data_width, bool dpa_enabled = false,
                              bool fifo_enabled = false);
+    // The settings of the Corvane GX family view of an existing atom of kind
+    // hssi_rx, hssi_tx or cdr_xgm (host/cdb_corvanegx_hssi.h): every setting
+    // as its fact, and the receiver's alignment pattern, when not empty, as
+    // its string attribute. An atom without the kind is misuse.
+    // (host/design_builder_corvanegx_hssi.cpp)
+    DESIGN_BUILDER &hssi_rx(uint32_t id, const CDB_HSSI_RX_SETTINGS &settings);
+    DESIGN_BUILDER &hssi_tx(uint32_t id, const CDB_HSSI_TX_SETTINGS &settings);
+    DESIGN_BUILDER &cdr_xgm(uint32_t id, const CDB_CDR_XGM_SETTINGS &settings);
     // Names the atom's preferred output term, made when absent.
     DESIGN_BUILDER &preferred_output(uint32_t id, DB_OUTPUT_PORT_TYPE port, int index = 0);
     // ---- delay chains and timing (host/dtm.h) ----
@@ -278,6 +303,15 @@ public:
     DESIGN_BUILDER &pll_loop_setting(int table, int pll_type, int64_t value, int setting);
     // The power supply runs at the voltage without a setting on the current part.
     DESIGN_BUILDER &hardcoded_voltage(int supply, int voltage);
+    // ---- clock and data recovery (host/cut_cdr.h, host/design_builder_cdr.cpp) ----
+    // The period, in picoseconds, the utility gives for an existing atom;
+    // a period below 1 is misuse.
+    DESIGN_BUILDER &cdr_period(uint32_t id, CUT_CDR_PERIOD_ENUM which, int picoseconds);
+    // The period of an existing CMU clock divider's output of that port type.
+    DESIGN_BUILDER &cdr_output_period(uint32_t id, DB_OUTPUT_PORT_TYPE port, int picoseconds);
+    // The text shown for a receiver's or a transmitter's common-mode user text.
+    DESIGN_BUILDER &rx_true_vcm(const std::string &vcm, const std::string &shown);
+    DESIGN_BUILDER &tx_true_vcm(const std::string &vcm, const std::string &shown);
 
     // ---- memory-interface pins (host/design_builder_memory_interface.cpp) ----
     // An integer or time assignment of the variable made on an output term of
@@ -355,4 +389,7 @@ public:
 private:
     // The PLL values of an existing atom (made empty the first time).
     HOST_FFPLL_VALUES &ffpll(uint32_t id);
+
+    // The part whose device description the device setters write, if any.
+    std::optional<DEV_PART_ENUM> m_selected_part;
 };

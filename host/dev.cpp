@@ -33,6 +33,17 @@ const std::vector<std::vector<int>> &DEV_DATA_RECORD::get_2d_int_data(int item) 
     return it == m_tables.end() ? s_no_table : it->second;
 }
 
+const std::vector<int> *DEV_DATA_RECORD::find_2d_int_row(int item, int key) const
+{
+    auto it = m_tables.find(item);
+    if (it == m_tables.end())
+        return nullptr;
+    for (const std::vector<int> &row : it->second)
+        if (!row.empty() && row[0] == key)
+            return &row;
+    return nullptr;
+}
+
 const std::vector<int> &DEV_DATA_RECORD::get_vec_int_data(int item) const
 {
     auto it = m_vectors.find(item);
@@ -72,7 +83,7 @@ std::string DEV_FAMILY_MANAGER::get_family_name(DEV_FAMILY_ENUM family) const
     return entry ? entry->name : std::string();
 }
 
-static const HOST_PART *find_part(DEV_PART_ENUM part)
+const HOST_PART *DEV_PART_MANAGER::find_part(DEV_PART_ENUM part)
 {
     const std::map<DEV_PART_ENUM, HOST_PART> &parts = host_model().parts;
     auto it = parts.find(part);
@@ -81,8 +92,7 @@ static const HOST_PART *find_part(DEV_PART_ENUM part)
 
 DEV_FAMILY_ENUM DEV_PART_MANAGER::get_family_of(DEV_PART_ENUM part) const
 {
-    const HOST_PART *entry = find_part(part);
-    return entry ? entry->family : DEV_FAMILY_INVALID;
+    return part_property(part, &HOST_PART::family, DEV_FAMILY_INVALID);
 }
 
 bool DEV_PART_MANAGER::test_part_trait_of(DEV_PART_ENUM part, int trait) const
@@ -93,20 +103,17 @@ bool DEV_PART_MANAGER::test_part_trait_of(DEV_PART_ENUM part, int trait) const
 
 int DEV_PART_MANAGER::get_family_variant_of(DEV_PART_ENUM part) const
 {
-    const HOST_PART *entry = find_part(part);
-    return entry ? entry->family_variant : 0;
+    return part_property(part, &HOST_PART::family_variant);
 }
 
 int DEV_PART_MANAGER::get_speed_of(DEV_PART_ENUM part) const
 {
-    const HOST_PART *entry = find_part(part);
-    return entry ? entry->speed_grade : 0;
+    return part_property(part, &HOST_PART::speed_grade);
 }
 
 int DEV_PART_MANAGER::get_device_of(DEV_PART_ENUM part) const
 {
-    const HOST_PART *entry = find_part(part);
-    return entry ? entry->device : 0;
+    return part_property(part, &HOST_PART::device);
 }
 
 bool DEV_PART_MANAGER::trait_matches_test_value_for_all_parts_in_list(
@@ -120,8 +127,7 @@ bool DEV_PART_MANAGER::trait_matches_test_value_for_all_parts_in_list(
 
 std::string DEV_PART_MANAGER::get_name_of(DEV_PART_ENUM part) const
 {
-    const HOST_PART *entry = find_part(part);
-    return entry ? entry->name : std::string();
+    return part_property(part, &HOST_PART::name);
 }
 
 static const std::pair<const DEV_PART_ENUM, HOST_PART> *find_part_by_name(const std::string &name)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,10 @@ typedef int DEV_DIE_INFO_TYPE_ENUM;
 typedef int DEV_IO_STANDARD_ENUM;
 typedef int DEV_VOLTAGE_ENUM;
 typedef int DEV_CURRENT_STRENGTH_ENUM;
+typedef int DEV_DEVICE_ENUM;
+typedef int DEV_PACKAGE_ENUM;
+typedef int DEV_TEMPERATURE_ENUM;
+typedef int DEV_RESOURCE_ENUM;
 
 constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
 constexpr DEV_VOLTAGE_ENUM DEV_VOLTAGE_INVALID = 0;
@@ -67,6 +72,10 @@ public:
     std::string get_string_data(int item) const;
     bool is_valid_2d_int_enum(int item) const { return m_tables.count(item) != 0; }
     const std::vector<std::vector<int>> &get_2d_int_data(int item) const;
+    // The first row of a two-dimensional item whose column 0 is the key, or
+    // null when no row has it (or the item is not valid). The row may be
+    // shorter than the columns a reader wants: it has at least column 0.
+    const std::vector<int> *find_2d_int_row(int item, int key) const;
     bool is_valid_vec_int_enum(int item) const { return m_vectors.count(item) != 0; }
     const std::vector<int> &get_vec_int_data(int item) const;
 
@@ -124,6 +133,21 @@ struct HOST_PART : DEV_DATA_RECORD
     int device = 0;
     // Migration status bits of this part against a list of target parts.
     std::map<std::vector<DEV_PART_ENUM>, int> migration_status;
+    // Package, pin, user I/O and logic-cell counts, temperature grade and the
+    // counts of device resources (by DEV_RESOURCE_ENUM) of the part.
+    DEV_PACKAGE_ENUM package = 0;
+    int pin_count = 0;
+    int io_count = 0;
+    int lcell_count = 0;
+    DEV_TEMPERATURE_ENUM temperature_grade = 0;
+    std::map<DEV_RESOURCE_ENUM, int> resource_counts;
+    // The parts this part can migrate to, and its migration group (none:
+    // the part belongs to no group).
+    std::set<DEV_PART_ENUM> migration_targets;
+    std::optional<int> migration_group;
+    // Whether the part's device is installed; none: exactly when the
+    // database holds a device description of the part.
+    std::optional<bool> installed;
 };
 
 class DEV_PART_MANAGER
@@ -146,6 +170,57 @@ public:
     // for an empty list).
     bool trait_matches_test_value_for_all_parts_in_list(const std::vector<DEV_PART_ENUM> &parts,
                                                         int trait, bool value) const;
+
+    // ---- part properties and part lists (host/dev_part_manager.cpp) ----
+    // The "database order" of parts is ascending part number. The flags and
+    // the number the list queries take select nothing here: every caller
+    // asks for the whole list. Each list query replaces the contents of the
+    // out list and returns the number of parts it put there.
+    //
+    // The part's package, pin count, user I/O count, logic-cell count and
+    // temperature grade, and its count of a device resource; 0 for an
+    // unknown part or a resource the part does not give.
+    DEV_PACKAGE_ENUM get_pkg_of(DEV_PART_ENUM part) const;
+    int get_pin_count_of(DEV_PART_ENUM part) const;
+    int get_io_count_of(DEV_PART_ENUM part) const;
+    int get_lcell_count_of(DEV_PART_ENUM part) const;
+    DEV_TEMPERATURE_ENUM get_temperature_grade_of(DEV_PART_ENUM part) const;
+    int get_device_resource_count_of(DEV_PART_ENUM part, DEV_RESOURCE_ENUM resource) const;
+    // Whether the device of that number is installed for the part: the part
+    // is known, its device is that number and it is installed (HOST_PART::installed).
+    bool device_is_installed(DEV_DEVICE_ENUM device, DEV_PART_ENUM part) const;
+    // The parts of the listed families that the part can migrate to, in
+    // database order.
+    int get_migration_path(DEV_PART_ENUM part, std::vector<DEV_PART_ENUM> &path, bool flag,
+                           const std::vector<DEV_FAMILY_ENUM> &families, int number,
+                           bool last_flag) const;
+    // The further parts of the part's migration group: the parts of the
+    // listed families in its group other than the part itself and the parts
+    // it can migrate to, in database order; none for a part without a group.
+    int get_nonmigratable_parts_within_migration_group(
+        DEV_PART_ENUM part, std::vector<DEV_PART_ENUM> &parts, bool flag,
+        const std::vector<DEV_FAMILY_ENUM> &families) const;
+    // The parts that match all four criteria, in database order. Each
+    // criterion is FILTER_ANY, which every part matches, or the part's text
+    // of it: the family's user text (dstr_get_user_string, domain "family"),
+    // the package's user text (domain "package"), the decimal pin count and
+    // the decimal speed grade; texts are compared exactly.
+    static constexpr const char *FILTER_ANY = "Any";
+    int filter_part_list(std::vector<DEV_PART_ENUM> &parts, const std::string &family,
+                         const std::string &package, const std::string &pin_count,
+                         const std::string &speed_grade, bool flag, bool last_flag) const;
+
+  private:
+    // The part's record; null for a part the database does not hold.
+    static const HOST_PART *find_part(DEV_PART_ENUM part);
+    // One property of the part's record; `absent` for an unknown part.
+    template <typename VALUE>
+    static VALUE part_property(DEV_PART_ENUM part, VALUE HOST_PART::*property,
+                               VALUE absent = VALUE())
+    {
+        const HOST_PART *entry = find_part(part);
+        return entry ? entry->*property : absent;
+    }
 };
 
 // ---- basic information ------------------------------------------------------
@@ -717,18 +792,26 @@ private:
 
 class DEV_MIGRATION_INFO;
 class DEV_PART_INFO;
+class DEV_BN_INFO;
 
+// A device's records are shared with the devices the device manager makes of
+// it (make_instance): each such device is an object of its own that reads
+// the same records.
 class DEV_DEVICE
 {
 public:
     DEV_DEVICE();
     ~DEV_DEVICE();
+    DEV_DEVICE(const DEV_DEVICE &) = delete;
+    DEV_DEVICE &operator=(const DEV_DEVICE &) = delete;
     const DEV_BASIC_INFO *get_basic_info() const { return m_basic_info.get(); }
     DEV_DIE_INFO *get_die_info() const { return m_die_info.get(); }
     const DEV_PAD_INFO *get_pad_info() const { return m_pad_info.get(); }
     const DEV_PKG_INFO *get_pkg_info() const { return m_pkg_info.get(); }
     // Null when the device has no migration information (host/dev_migration.h).
     const DEV_MIGRATION_INFO *get_migration_info() const { return m_migration_info.get(); }
+    // Null when the device has no Brennic building-block information (host/dev_bn_info.h).
+    const DEV_BN_INFO *get_bn_info() const { return m_bn_info.get(); }
 
     // Host side.
     DEV_BASIC_INFO *edit_basic_info() { return m_basic_info.get(); }
@@ -744,6 +827,11 @@ public:
     void remove_pkg_info() { m_pkg_info.reset(); }
     // The migration information, made when absent.
     DEV_MIGRATION_INFO *edit_migration_info();
+    // The Brennic building-block information, made when absent.
+    DEV_BN_INFO *edit_bn_info();
+    // A new device object that shares this device's records
+    // (host/dmgr_accounts.cpp).
+    std::unique_ptr<DEV_DEVICE> make_instance() const;
 
     // ---- part information (host/dev_part_info.h) ----
     // A new device has empty part information (not initialized); null only
@@ -754,21 +842,47 @@ public:
     void remove_part_info();
 
 private:
-    std::unique_ptr<DEV_BASIC_INFO> m_basic_info;
-    std::unique_ptr<DEV_DIE_INFO> m_die_info;
-    std::unique_ptr<DEV_PAD_INFO> m_pad_info;
-    std::unique_ptr<DEV_PKG_INFO> m_pkg_info;
-    std::unique_ptr<DEV_MIGRATION_INFO> m_migration_info;
-    std::unique_ptr<DEV_PART_INFO> m_part_info; // host/dev_part_info.h
+  struct SHARE
+  {
+  };
+  DEV_DEVICE(const DEV_DEVICE &records, SHARE);
+
+  std::shared_ptr<DEV_BASIC_INFO> m_basic_info;
+  std::shared_ptr<DEV_DIE_INFO> m_die_info;
+  std::shared_ptr<DEV_PAD_INFO> m_pad_info;
+  std::shared_ptr<DEV_PKG_INFO> m_pkg_info;
+  std::shared_ptr<DEV_MIGRATION_INFO> m_migration_info;
+  std::shared_ptr<DEV_PART_INFO> m_part_info; // host/dev_part_info.h
+  std::shared_ptr<DEV_BN_INFO> m_bn_info;     // host/dev_bn_info.h
 };
 
 class DTM_NODE;
+
+// A device-manager account (DMGR_UTILITY::open_account); 0 is no account.
+typedef uint32_t DMGR_ACCOUNT;
 
 class DMGR_UTILITY
 {
 public:
     // The design's current device, or null when the design has none.
     static DEV_DEVICE *get_current_device();
+
+    // ---- devices of other parts (host/dmgr_accounts.cpp) ----
+    // Opens a new account; accounts are numbered from 1 in the order opened.
+    static DMGR_ACCOUNT open_account();
+    // A new device of the part, made in the account from the part's device
+    // description (DESIGN_BUILDER::part_device); null when the part has no
+    // description or the account is not open. The device and everything read
+    // from it stay valid until the account is closed; a device of an account
+    // never closed stays valid until the model is reset.
+    static DEV_DEVICE *create_device(DMGR_ACCOUNT account, DEV_PART_ENUM part);
+    // Releases the devices made in the account; an account that is not open
+    // is left alone.
+    static void close_account(DMGR_ACCOUNT account);
+    // Host side: whether the account is open, and the devices made in it so far.
+    static bool is_account_open(DMGR_ACCOUNT account);
+    static int get_device_count(DMGR_ACCOUNT account);
+
     // The device's timing root (host/dtm.cpp); the flag is not modelled.
     static const DTM_NODE *retrieve_dtm_root_node(bool flag);
     // The timing root of a timing model and device timing model; never null.

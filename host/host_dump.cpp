@@ -2,6 +2,7 @@
 // JSON-style escapes so that each fact stays on its line; lists are written
 // in their model order and maps in key order, so the dump is deterministic.
 #include "host/host_dump.h"
+#include "host/dev_bn_info.h"
 #include "host/dev_io_rule.h"
 #include "host/dev_migration.h"
 #include "host/dev_part_info.h"
@@ -33,6 +34,7 @@ public:
 
     void write_model();
     void write_plls(const HOST_PLL_DATA &plls);
+    void write_cdr(const HOST_CDR_DATA &cdr);
     void write_pll_record(const std::string &prefix, const HOST_PLL_RECORD &record);
     void write_pll_external(const std::string &prefix, const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &view);
 
@@ -42,8 +44,8 @@ private:
     void write_record(const std::string &prefix, const DEV_DATA_RECORD &record);
     void write_options(const std::string &prefix, const HDB_OPTION_INTERFACE &options);
     void write_ram(uint32_t id, const HOST_RAM_ATOM &ram);
-    void write_device(const DEV_DEVICE &device);
-    void write_die(const DEV_DIE_INFO &die);
+    void write_device(const std::string &owner, const DEV_DEVICE &device);
+    void write_die(const std::string &owner, const DEV_DIE_INFO &die);
     void write_package(const std::string &owner, const DEV_PKG_INFO &package);
     void write_io_standard_descs(
         const std::string &owner,
@@ -183,10 +185,11 @@ void DUMP_WRITER::write_model()
     for (const auto &entry : model.utility_counts)
         line("model utility_count " + quote(entry.first) + " " + std::to_string(entry.second));
     write_plls(model.plls);
+    write_cdr(model.cdr);
     write_facade();
     write_families_and_parts();
     if (model.current_device)
-        write_device(*model.current_device);
+        write_device("device", *model.current_device);
     else
         line("device none");
     write_chip();
@@ -255,6 +258,25 @@ void DUMP_WRITER::write_plls(const HOST_PLL_DATA &plls)
         line("pll_loop_setting table " + num(std::get<0>(entry.first)) + " pll_type " +
              num(std::get<1>(entry.first)) + " value " + std::to_string(std::get<2>(entry.first)) +
              " setting " + num(entry.second));
+}
+
+void DUMP_WRITER::write_cdr(const HOST_CDR_DATA &cdr)
+{
+    for (const auto &entry : cdr.atoms)
+    {
+        const std::string prefix = "cdr " + num(entry.first);
+        for (int i = 0; i < CUT_CDR_PERIOD_COUNT; ++i)
+            if (entry.second.periods[i])
+                line(prefix + " " +
+                     CUT_CDR_UTIL::period_member_name(static_cast<CUT_CDR_PERIOD_ENUM>(i)) + " " +
+                     num(entry.second.periods[i]));
+        for (const auto &period : entry.second.output_periods)
+            line(prefix + " output_period " + num(period.first) + " " + num(period.second));
+    }
+    for (const auto &entry : cdr.rx_true_vcm)
+        line("cdr_true_vcm rx " + quote(entry.first) + " " + quote(entry.second));
+    for (const auto &entry : cdr.tx_true_vcm)
+        line("cdr_true_vcm tx " + quote(entry.first) + " " + quote(entry.second));
 }
 
 // Every value of the record, defaults included, so that any change shows.
@@ -376,7 +398,18 @@ void DUMP_WRITER::write_families_and_parts()
         write_record(prefix, part);
         for (const auto &status : part.migration_status)
             line(prefix + " migration_status " + list(status.first) + " " + num(status.second));
+        line(prefix + " package " + num(part.package) + " pin_count " + num(part.pin_count) +
+             " io_count " + num(part.io_count) + " lcell_count " + num(part.lcell_count) +
+             " temperature_grade " + num(part.temperature_grade));
+        for (const auto &resource : part.resource_counts)
+            line(prefix + " resource " + num(resource.first) + " " + num(resource.second));
+        line(prefix + " migration_targets " + list(part.migration_targets) + " migration_group " +
+             (part.migration_group ? num(*part.migration_group) : std::string("none")) +
+             " installed " + (part.installed ? flag(*part.installed) : std::string("default")));
     }
+    // The device descriptions of parts (DMGR_UTILITY::create_device).
+    for (const auto &entry : model.part_devices)
+        write_device("part " + num(entry.first) + " device_description", *entry.second);
     for (const auto &entry : model.acf_variable_families)
         line("acf_variable " + num(entry.first) + " families " + list(entry.second));
     for (const auto &entry : model.variable_user_names)
@@ -400,39 +433,39 @@ void DUMP_WRITER::write_record(const std::string &prefix, const DEV_DATA_RECORD 
         line(prefix + " vector " + num(item.first) + " " + list(item.second));
 }
 
-void DUMP_WRITER::write_device(const DEV_DEVICE &device)
+void DUMP_WRITER::write_device(const std::string &owner, const DEV_DEVICE &device)
 {
-    line("device present");
+    line(owner + " present");
     if (const DEV_BASIC_INFO *basic = device.get_basic_info())
     {
-        line("device basic_info part " + num(basic->get_part_enum()) + " family " +
+        line(owner + " basic_info part " + num(basic->get_part_enum()) + " family " +
              num(basic->get_family_enum()));
-        write_record("device basic_info", *basic);
+        write_record(owner + " basic_info", *basic);
         for (DEV_ELEMENT_ENUM number : basic->get_element_enums())
         {
             const DEV_ELEMENT_DESC *element = basic->get_element_by_enum(number);
-            const std::string prefix = "device element " + num(number);
+            const std::string prefix = owner + " element " + num(number);
             line(prefix + " locations " + list(element->get_location_enums()));
             write_record(prefix, *element);
         }
         for (DEV_LOCATION_ENUM kind : basic->get_location_kinds())
         {
-            const std::string prefix = "device location_kind " + num(kind);
+            const std::string prefix = owner + " location_kind " + num(kind);
             line(prefix);
             write_record(prefix, *basic->get_location_by_enum(kind));
         }
     }
     else
-        line("device basic_info none");
+        line(owner + " basic_info none");
 
     if (DEV_DIE_INFO *die = device.get_die_info())
-        write_die(*die);
+        write_die(owner, *die);
     else
-        line("device die none");
+        line(owner + " die none");
 
     if (const DEV_PAD_INFO *pads = device.get_pad_info())
     {
-        write_record("device pad_info", *pads);
+        write_record(owner + " pad_info", *pads);
         std::vector<uint32_t> global_ids(static_cast<size_t>(pads->get_number_of_pads()),
                                          DEV_ILLEGAL_GLOBAL_ID);
         for (const auto &entry : pads->get_pads_by_global_id())
@@ -441,7 +474,7 @@ void DUMP_WRITER::write_device(const DEV_DEVICE &device)
         for (int i = 0; i < pads->get_number_of_pads(); ++i)
         {
             const DEV_PAD *pad = pads->get_pad(i);
-            const std::string prefix = "device pad " + num(i);
+            const std::string prefix = owner + " pad " + num(i);
             const uint32_t global_id = global_ids[static_cast<size_t>(i)];
             line(prefix + " id " + num(pad->get_id()) + " global_id " +
                  (global_id == DEV_ILLEGAL_GLOBAL_ID ? std::string("none") : num(global_id)));
@@ -451,43 +484,51 @@ void DUMP_WRITER::write_device(const DEV_DEVICE &device)
         std::map<DEV_IO_STANDARD_ENUM, const DEV_IO_STANDARD_DESC *> defaults;
         for (const DEV_IO_STANDARD_DESC *desc : pads->get_io_standard_descs())
             defaults[desc->get_io_standard_enum()] = desc;
-        line("device pad_info io_standards " + list(pads->get_io_standard_enums()));
+        line(owner + " pad_info io_standards " + list(pads->get_io_standard_enums()));
         for (const DEV_IO_RULE *rule : pads->get_io_rules())
-            write_record("device io_rule " + num(rule->get_io_rule_enum()), *rule);
+            write_record(owner + " io_rule " + num(rule->get_io_rule_enum()), *rule);
         for (const auto &entry : defaults)
-            write_io_standard_desc("device pad_info", *entry.second);
+            write_io_standard_desc(owner + " pad_info", *entry.second);
     }
     else
-        line("device pad_info none");
+        line(owner + " pad_info none");
     if (const DEV_PKG_INFO *package = device.get_pkg_info())
-        write_package("device", *package);
+        write_package(owner, *package);
     else
-        line("device package none");
+        line(owner + " package none");
     if (const DEV_MIGRATION_INFO *migration = device.get_migration_info())
     {
-        line(std::string("device migration nonsocket ") +
-             flag(migration->has_nonsocket_migration()) + " chain " +
-             list(migration->get_part_enum_list_in_migration_chain()));
+        line(owner + " migration nonsocket " + flag(migration->has_nonsocket_migration()) +
+             " chain " + list(migration->get_part_enum_list_in_migration_chain()));
         for (int k = 0; k < migration->get_number_of_migratable_parts(); ++k)
         {
-            const std::string prefix = "device migration part " + num(k);
+            const std::string prefix = owner + " migration part " + num(k);
             line(prefix + " " + num(migration->get_part_enum_of(k)));
             write_package(prefix, *migration->get_pkg_info_of(k));
         }
         for (const auto &mapping : migration->get_pin_mappings())
-            line("device migration map " + num(mapping.first.first) + " " +
+            line(owner + " migration map " + num(mapping.first.first) + " " +
                  num(mapping.first.second) + " " + num(mapping.second));
+    }
+    // Brennic building blocks (host/dev_bn_info.h).
+    if (const DEV_BN_INFO *bn_info = device.get_bn_info())
+    {
+        line(owner + " bn_info cells " + num(bn_info->get_number_of_cells()));
+        for (int i = 0; i < bn_info->get_number_of_cells(); ++i)
+            line(owner + " bn_info cell " + num(i) + " record_type " +
+                 num(bn_info->get_cell_record_type(i)) + " building_blocks " +
+                 num(bn_info->get_building_block_count(i)));
     }
     // Part information (host/dev_part_info.h).
     if (const DEV_PART_INFO *part_info = device.get_part_info())
     {
-        line("device part_info initialized " + flag(part_info->is_initialized()));
+        line(owner + " part_info initialized " + flag(part_info->is_initialized()));
         for (const auto &entry : part_info->get_supply_voltages())
-            line("device part_info supply " + num(entry.first.first) + " region " +
+            line(owner + " part_info supply " + num(entry.first.first) + " region " +
                  num(entry.first.second) + " " + num(entry.second));
     }
     else
-        line("device part_info none");
+        line(owner + " part_info none");
 }
 
 void DUMP_WRITER::write_package(const std::string &owner, const DEV_PKG_INFO &package)
@@ -522,7 +563,7 @@ void DUMP_WRITER::write_io_standard_desc(const std::string &owner, const DEV_IO_
              num(current.second.second));
 }
 
-void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
+void DUMP_WRITER::write_die(const std::string &owner, const DEV_DIE_INFO &die)
 {
     DMSK_DIE_INFO *dmsk = const_cast<DEV_DIE_INFO &>(die).dynamic_cast_to_DMSK_DIE_INFO();
     const int all_types =
@@ -532,55 +573,55 @@ void DUMP_WRITER::write_die(const DEV_DIE_INFO &die)
          {DEV_DIE_INFO_TYPE_GID_DATABASE, DEV_DIE_INFO_TYPE_ROUTE, DEV_DIE_INFO_TYPE_PLACE})
         if (die.is_data_loaded(type))
             loaded |= type;
-    line("device die dmsk " + flag(dmsk != nullptr));
-    line("device die loaded " + die_types(loaded) + " load_fails " +
+    line(owner + " die dmsk " + flag(dmsk != nullptr));
+    line(owner + " die loaded " + die_types(loaded) + " load_fails " +
          die_types(die.get_load_fails() & all_types) + " unload_fails " +
          die_types(die.get_unload_fails() & all_types));
-    line("device die load_counts " + num(die.get_load_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) + "," +
-         num(die.get_load_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
+    line(owner + " die load_counts " + num(die.get_load_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) +
+         "," + num(die.get_load_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
          num(die.get_load_count(DEV_DIE_INFO_TYPE_PLACE)) + " unload_counts " +
          num(die.get_unload_count(DEV_DIE_INFO_TYPE_GID_DATABASE)) + "," +
          num(die.get_unload_count(DEV_DIE_INFO_TYPE_ROUTE)) + "," +
          num(die.get_unload_count(DEV_DIE_INFO_TYPE_PLACE)));
     for (const auto &entry : die.get_element_instances())
-        line("device die element " + num(entry.first) + " gids " + list(entry.second));
+        line(owner + " die element " + num(entry.first) + " gids " + list(entry.second));
     for (const auto &entry : die.get_locations())
     {
         std::string items;
         for (const auto &item : entry.second.get_items())
             items += " " + num(item.first) + "=" + num(item.second);
-        line("device die location " + num(entry.first) + " items" + items);
+        line(owner + " die location " + num(entry.first) + " items" + items);
     }
     for (uint32_t global_id : die.get_disabled_global_ids())
-        line("device die disabled_gid " + num(global_id));
+        line(owner + " die disabled_gid " + num(global_id));
     for (const auto &entry : die.get_ints())
-        line("device die int " + num(entry.first.first) + " item " + num(entry.first.second) + " " +
-             num(entry.second));
+        line(owner + " die int " + num(entry.first.first) + " item " + num(entry.first.second) +
+             " " + num(entry.second));
     if (dmsk)
     {
         const DMSK_PLACE_INFO &place = *dmsk->get_place_info();
         for (const auto &entry : place.get_place_blocks())
-            line("device die place_block " + num(entry.first) + " element " +
+            line(owner + " die place_block " + num(entry.first) + " element " +
                  num(entry.second->get_element_enum()) + " x " + num(entry.second->get_x()) +
                  " y " + num(entry.second->get_y()) + " phys_impl " +
                  num(entry.second->get_block_type()->get_phys_impl_enum()));
         for (const auto &entry : place.get_places())
-            line("device die places " + num(entry.first) + " " + list(entry.second));
+            line(owner + " die places " + num(entry.first) + " " + list(entry.second));
         const DMSK_BACK_BIAS_REGION_INFO &bias = *place.get_back_bias_region_info();
-        line("device die back_bias max_tile_id " + num(bias.get_max_tile_id()) + " stride " +
+        line(owner + " die back_bias max_tile_id " + num(bias.get_max_tile_id()) + " stride " +
              num(bias.get_tile_map_stride()) + " tile_map " + list(bias.get_tile_map()));
     }
     const DMSK_CLOCK_REGION_INFO *regions =
         dmsk ? dmsk->get_place_info()->get_clock_region_info() : nullptr;
     if (!regions)
     {
-        line("device die clock_regions none");
+        line(owner + " die clock_regions none");
         return;
     }
-    line("device die clock_regions present");
+    line(owner + " die clock_regions present");
     for (const auto &entry : regions->get_clock_region_lists())
         for (const DMSK_CLOCK_REGION &region : entry.second)
-            line("device die clock_region " + num(entry.first) + " " +
+            line(owner + " die clock_region " + num(entry.first) + " " +
                  num(region.get_lower_left_corner().x) + " " +
                  num(region.get_lower_left_corner().y) + " " +
                  num(region.get_upper_right_corner().x) + " " +
@@ -784,8 +825,11 @@ void DUMP_WRITER::write_atom(const CDB_ATOM_NODE &atom)
             shown = quote(value.text);
             break;
         case HOST_ATTR_INDEXED_INT:
-        case HOST_ATTR_BIT_VECTOR:
             shown = list(value.numbers);
+            break;
+        case HOST_ATTR_BIT_VECTOR:
+            // A vector given by its bits shows them; a list of numbers, the list.
+            shown = value.bits ? "bits " + quote(value.text) : list(value.numbers);
             break;
         case HOST_ATTR_TIME:
             // The storage number, and the BIG_TIME unit when it is not a plain period.

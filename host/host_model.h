@@ -19,6 +19,7 @@
 #include "host/cdb.h"
 #include "host/cmp_facade.h"
 #include "host/cut_acf_assignment.h"
+#include "host/cut_cdr.h"
 #include "host/cut_pll.h"
 #include "host/cut_ram_util.h"
 #include "host/dev.h"
@@ -85,6 +86,14 @@ struct HOST_PLL_DATA
     std::map<std::tuple<int, int, int64_t>, int> loop_settings;
 };
 
+// The device manager's accounts (host/dmgr_accounts.cpp): the open ones by
+// number, each with the devices made in it, in the order made.
+struct HOST_DEVICE_ACCOUNTS
+{
+    DMGR_ACCOUNT last_opened = 0;
+    std::map<DMGR_ACCOUNT, std::vector<std::unique_ptr<DEV_DEVICE>>> open;
+};
+
 struct HOST_MODEL
 {
     // Names come first so that they outlive the report cells that point at them.
@@ -96,6 +105,10 @@ struct HOST_MODEL
     std::map<ACF_VARIABLE_TYPE_ENUM, std::set<DEV_FAMILY_ENUM>> acf_variable_families;
 
     std::unique_ptr<DEV_DEVICE> current_device;
+    // The device descriptions of other parts (DMGR_UTILITY::create_device),
+    // and the device manager's open accounts with the devices made in them.
+    std::map<DEV_PART_ENUM, std::unique_ptr<DEV_DEVICE>> part_devices;
+    HOST_DEVICE_ACCOUNTS device_accounts;
     std::unique_ptr<CDB_CHIP_DB_ENTRY> chip;
     std::unique_ptr<CDB_DB_ENTRIES> db_entries;
     std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> action_pt;
@@ -136,6 +149,8 @@ struct HOST_MODEL
     std::map<int, DEV_VOLTAGE_ENUM> voltage_enum_by_millivolts;
 
     HOST_PLL_DATA plls;
+    // Transceiver clock periods and common-mode texts (host/cut_cdr.h).
+    HOST_CDR_DATA cdr;
 
     // ---- memory-interface pins (host/cut_acf_assignment.h, host/cut.h) ----
     // Assignments between output terms, and the I/O utility's current

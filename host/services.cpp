@@ -134,7 +134,24 @@ void astr_get_enum_data_debug_string(int attribute, int value, std::string &text
         text = std::to_string(value);
 }
 
-std::string dstr_get_user_string(const char *domain, int value) { return enum_text(domain, value); }
+std::string dstr_get_user_string(const char *domain, int value)
+{
+    const HOST_MODEL &model = host_model();
+    const std::string_view name(domain);
+    if (name == DSTR_PART_DOMAIN)
+    {
+        auto part = model.parts.find(value);
+        if (part != model.parts.end())
+            return part->second.name;
+    }
+    else if (name == DSTR_FAMILY_DOMAIN)
+    {
+        auto family = model.families.find(value);
+        if (family != model.families.end() && !family->second.name.empty())
+            return family->second.name;
+    }
+    return enum_text(domain, value);
+}
 
 std::string dstr_get_debug_string(const char *domain, int value)
 {

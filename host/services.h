@@ -90,6 +90,13 @@ void astr_get_enum_data_debug_string(int attribute, int value, std::string &text
 #include "host/astr_enum_types.def"
 #undef ASTR_ENUM_TYPE
 // The user and debug texts of a device enumeration (domain "voltage",
-// "io_standard", "part", ...), with the same fallback.
+// "io_standard", "part", ...), with the same fallback. The user text of a
+// known part is its name, that of a known family with a name its name; the
+// design's texts name the other values.
+constexpr const char *DSTR_PART_DOMAIN = "part";
+constexpr const char *DSTR_FAMILY_DOMAIN = "family";
+constexpr const char *DSTR_DEVICE_DOMAIN = "device";
+constexpr const char *DSTR_PACKAGE_DOMAIN = "package";
+constexpr const char *DSTR_TEMPERATURE_DOMAIN = "temperature_grade";
 std::string dstr_get_user_string(const char *domain, int value);
 std::string dstr_get_debug_string(const char *domain, int value);

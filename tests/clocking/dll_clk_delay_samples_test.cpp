@@ -50,14 +50,6 @@ RUN standard_run(const std::string &name, const std::vector<const char *> &table
     return run;
 }
 
-std::string expected_table(const std::string &title, const std::vector<CELLS> &rows)
-{
-    std::string text = title + "\n";
-    for (const CELLS &row : rows)
-        text += row_line(row);
-    return text;
-}
-
 // Both runs of the sample, compared with each other and with the tables.
 void check_sample(const std::string &name, const std::vector<const char *> &table_names,
                   const std::vector<std::string> &expected)

@@ -75,15 +75,6 @@ const CELLS STEERED_DQS_HEADER = {RDB_TBLHDR_DQS,
                                   RDB_TBLHDR_DQS_DLL_PHASE_SHIFT,
                                   RDB_TBLHDR_DQS_DELAY_CHAIN_LENGTH};
 
-// A table as its canonical text: the title, then one line per row.
-std::string expected_table(const std::string &title, const std::vector<CELLS> &rows)
-{
-    std::string text = title + "\n";
-    for (const CELLS &row : rows)
-        text += row_line(row);
-    return text;
-}
-
 class DllSummaryTablesTest : public testing::Test
 {
   protected:

@@ -38,11 +38,7 @@ std::string expected_table(const ROWS &rows, const std::string &footer = std::st
 {
     std::string text = std::string(TITLE) + "\n" + RDB_RESOURCE + " | " + RDB_USAGE + "\n";
     for (const std::vector<std::string> &row : rows)
-    {
-        for (size_t i = 0; i < row.size(); ++i)
-            text += (i ? " | " : "") + row[i];
-        text += "\n";
-    }
+        text += row_line(row);
     if (!footer.empty())
         text += "Footer: " + footer + "\n";
     return text;

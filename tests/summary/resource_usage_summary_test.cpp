@@ -48,11 +48,7 @@ std::string expected_table(bool new_style, const ROWS &rows, const std::string &
                        RDB_RESOURCE + " | " + RDB_USAGE +
                        (new_style ? std::string(" | ") + RDB_PERCENTAGE : std::string()) + "\n";
     for (const std::vector<std::string> &row : rows)
-    {
-        for (size_t i = 0; i < row.size(); ++i)
-            text += (i ? " | " : "") + row[i];
-        text += "\n";
-    }
+        text += row_line(row);
     if (!footer.empty())
         text += "Footer: " + footer + "\n";
     return text;

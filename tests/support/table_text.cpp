@@ -55,6 +55,15 @@ std::string row_line(const std::vector<std::string> &cells)
     return line + "\n";
 }
 
+std::string expected_table(const std::string &title,
+                           const std::vector<std::vector<std::string>> &rows)
+{
+    std::string text = title + "\n";
+    for (const std::vector<std::string> &row : rows)
+        text += row_line(row);
+    return text;
+}
+
 const RDB_TABLE_OBJECT *find_table(const RDB_FOLDER_OBJECT &folder, const std::string &name)
 {
     for (int i = 0; i < folder.get_number_of_objects(); ++i)

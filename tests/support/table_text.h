@@ -14,6 +14,10 @@ std::string table_text(const RDB_TABLE_OBJECT &table);
 // One row line of that text, written out for an expected table: the cells
 // joined by " | ", then a line end.
 std::string row_line(const std::vector<std::string> &cells);
+// The text of an expected table without a footer: the title, then one row
+// line per row.
+std::string expected_table(const std::string &title,
+                           const std::vector<std::vector<std::string>> &rows);
 // The cells of one row, in order.
 std::vector<std::string> row_texts(const RDB_TABLE_OBJECT &table, int row);
 // The first table of that name in the folder or its sub-folders, depth

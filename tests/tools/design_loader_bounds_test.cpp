@@ -106,13 +106,15 @@ std::vector<BAD_DESIGN> bad_designs()
         {"LogicElementsNotAMultipleOfTheLabs",
          doc(DEVICE + R"("elements": [{"element": 7, "total_count": 1001},
              {"element": 227, "total_count": 125}]})"),
-         "/device/elements/0", "a multiple of the LAB count, at most 4096 times it (1001 for 125 LABs)"},
+         "/device/elements/0",
+         "a multiple of the LAB count, at most 4096 times it (1001 for 125 LABs)"},
         {"LogicElementsPerLabBeyondTheLimit",
          doc(DEVICE + R"("elements": [{"element": 227, "total_count": 2},
              {"element": 7, "total_count": 100000000}]})"),
          "/device/elements/1", "(100000000 for 2 LABs)"},
         {"LocationSizeAt10To8", example_with("/device/locations/3/ints/1", 100000000),
-         "/device/locations/3/ints/1", "a size of 100000000 is out of range (-2147483648 to 16777216)"},
+         "/device/locations/3/ints/1",
+         "a size of 100000000 is out of range (-2147483648 to 16777216)"},
 
         // Banks and I/O groups (the bank table, the IOVCC and IOGND summaries).
         {"BankCountAt10To8", example_with("/device/pad_info/ints/4", 100000000),
@@ -146,8 +148,8 @@ std::vector<BAD_DESIGN> bad_designs()
         // packages.
         {"PadBondedToThePinAfterTheLast", example_with("/device/pads/0/ints/1", 14),
          "/device/pads/0/ints/1", "a bonded package pin of 14 is out of range (-1 to 13)"},
-        {"PadBondedBelowNone", example_with("/device/pads/5/ints/1", -2),
-         "/device/pads/5/ints/1", "a bonded package pin of -2 is out of range (-1 to 13)"},
+        {"PadBondedBelowNone", example_with("/device/pads/5/ints/1", -2), "/device/pads/5/ints/1",
+         "a bonded package pin of -2 is out of range (-1 to 13)"},
         {"PadBondedWithoutAPackage", doc(DEVICE + R"("pads": [{"ints": {"1": 0}}]})"),
          "/device/pads/0/ints/1", "a bonded package pin of 0 is out of range (-1 to -1)"},
         {"PinOfANegativePackageDelay",
@@ -187,11 +189,11 @@ std::vector<BAD_DESIGN> bad_designs()
          "the upper-right corner (4, 3) lies below or left of the lower-left one (5, 0)"},
         {"ClockRegionUpsideDown",
          doc(DEVICE + R"("die": {"clock_regions": [{"kind": 2, "regions": [[0, 7, 4, 3]]}]}})"),
-         "/device/die/clock_regions/0/regions/0", "lies below or left of the lower-left one (0, 7)"},
+         "/device/die/clock_regions/0/regions/0",
+         "lies below or left of the lower-left one (0, 7)"},
         // The global signals table lists a clock buffer with the source of its
         // input clock; a migration design lists each pin with its package pin.
-        {"ClockBufferWithoutItsInputClock", example_with("/connections/1/to/1", 70),
-         "/atoms/6",
+        {"ClockBufferWithoutItsInputClock", example_with("/connections/1/to/1", 70), "/atoms/6",
          "a clock buffer without a clock select needs its input clock (port 69, index 0) "
          "connected or tied"},
         // The pin-out file lists a user I/O pin's pads as bonded pads.
@@ -264,12 +266,13 @@ std::vector<BAD_DESIGN> bad_designs()
 
         // The periphery-clock row counts each instance of element 291 in the
         // kind-2 region that holds it.
-        {"PeripheryClockInNoRegion", example_with("/device/die/clock_regions/1/regions/1",
-                                                  nlohmann::json::array({0, 15, 39, 21})),
+        {"PeripheryClockInNoRegion",
+         example_with("/device/die/clock_regions/1/regions/1",
+                      nlohmann::json::array({0, 15, 39, 21})),
          "/device/die/elements/0/gids/1",
          "instance 139265 of element 291 at (39, 22) lies in no clock region of kind 2"},
-        {"PeripheryClockWithoutItsRegions",
-         example_with("/device/die/clock_regions/1/kind", 3), "/device/die/elements/0/gids/0",
+        {"PeripheryClockWithoutItsRegions", example_with("/device/die/clock_regions/1/kind", 3),
+         "/device/die/elements/0/gids/0",
          "instance 139264 of element 291 at (0, 7) lies in no clock region of kind 2"},
         {"PeripheryClockWithoutAPosition",
          doc(DEVICE + R"("elements": [{"element": 291}], "die": {"elements": [{"element": 291,
@@ -305,12 +308,12 @@ std::vector<BAD_DESIGN> bad_designs()
          doc(ram_atom(R"({"port": 9, "logical_name": "top|mem", "logical_width": 2,
              "logical_depth": 100000000, "last_address": 3})")),
          "/atoms/0/ram/slices/0/logical_depth",
-         "a logical memory of 200000000 bits is larger than the RAM contents of the design (8 bits)"},
+         "a logical memory of 200000000 bits is larger than the RAM contents of the design (8 "
+         "bits)"},
         {"RamSliceAddressOutsideItsMemory",
          doc(ram_atom(R"({"port": 9, "logical_name": "top|mem", "logical_width": 1,
              "logical_depth": 2, "first_address": 1, "last_address": 2})")),
-         "/atoms/0/ram/slices/0/last_address",
-         "address 2 is outside the logical memory (depth 2)"},
+         "/atoms/0/ram/slices/0/last_address", "address 2 is outside the logical memory (depth 2)"},
         {"RamSliceBitOutsideItsMemory",
          doc(ram_atom(R"({"port": 9, "logical_name": "top|mem", "logical_width": 2,
              "logical_depth": 4, "last_address": 3, "bit_number": 2})")),
@@ -322,6 +325,16 @@ std::vector<BAD_DESIGN> bad_designs()
              "logical_depth": 8, "last_address": 3})")),
          "/atoms/0/ram/slices/1/logical_width",
          "logical memory \"top|mem\" is 2 x 4 in an earlier slice"},
+
+        // A bit vector given by its bits.
+        {"BitVectorTextWithOtherCharacter",
+         doc(R"("atoms": [{"id": 1, "type": 950, "attributes": {"bit_vector":
+             {"CGA_BIT_VECTOR_PCIE_HIP_LINK_WIDTH": "1102"}}}])"),
+         "/atoms/0/attributes/bit_vector/CGA_BIT_VECTOR_PCIE_HIP_LINK_WIDTH",
+         "a bit vector holds only '0' and '1' (character 3 is not)"},
+        {"BitVectorNeitherListNorText",
+         doc(R"("atoms": [{"id": 1, "type": 950, "attributes": {"bit_vector": {"2": 5}}}])"),
+         "/atoms/0/attributes/bit_vector/2", "expected an array or a text, found the integer 5"},
 
         // The applied wildcard and its value, which the conflicts table shows.
         // A same-frame migration looks the chip's device and each target up as parts.
@@ -345,7 +358,8 @@ std::vector<BAD_DESIGN> bad_designs()
         {"WildcardConflictOfAnEmptyList",
          doc(R"("wildcard_conflicts": [{"kind": 40, "node": "top|q", "wildcards": [],
              "value": "On"}])"),
-         "/wildcard_conflicts/0/wildcards", "expected at least one wildcard, the applied one first"},
+         "/wildcard_conflicts/0/wildcards",
+         "expected at least one wildcard, the applied one first"},
         {"WildcardConflictWithoutValue",
          doc(R"("wildcard_conflicts": [{"kind": 40, "node": "top|q", "wildcards": ["top|*"],
              "value": "On"}, {"kind": 40, "node": "top|r", "wildcards": ["*r"]}])"),

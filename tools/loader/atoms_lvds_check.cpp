@@ -434,12 +434,9 @@ class LVDS_TABLES_CHECK
 
 void DESIGN_READER::check_lvds_atoms() const
 {
-    const CMP_FACADE &facade = m_builder.facade();
-    const CDB_CHIP_DB_ENTRY_INTERNAL_FAMILY_VIEW *view = facade.get_internal_family_view();
     if (!run_reads_the_netlist())
         return;
-    RPT_DEVICE_INFO info;
-    info.init(view->get_internal_family_enum(), facade.get_base_device_family());
+    const RPT_DEVICE_INFO info = run_device_info();
     LVDS_TABLES_CHECK check(m_builder.netlist(), m_atoms_path, info,
                             [this](const JSON_PATH &path, const std::string &message)
                             { fail(path, message); });

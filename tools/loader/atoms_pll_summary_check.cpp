@@ -82,9 +82,7 @@ void DESIGN_READER::check_pll_tables_atoms() const
     if (!run_reads_the_netlist())
         return;
     const CMP_FACADE &facade = m_builder.facade();
-    RPT_DEVICE_INFO info;
-    info.init(facade.get_internal_family_view()->get_internal_family_enum(),
-              facade.get_base_device_family());
+    const RPT_DEVICE_INFO info = run_device_info();
     const CDB_ATOM_NETLIST &netlist = m_builder.netlist();
     std::map<uint32_t, size_t> positions;
     size_t position = 0;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "collector/rpt_device_info.h"
 #include "host/cfg.h"
 #include "host/cga.h"
 #include "host/cut.h"
@@ -194,6 +195,15 @@ bool DESIGN_READER::run_reads_the_netlist() const
             cfg_is_on("use_new_rpt", false));
 }
 
+RPT_DEVICE_INFO DESIGN_READER::run_device_info() const
+{
+    const CMP_FACADE &facade = m_builder.facade();
+    RPT_DEVICE_INFO info;
+    info.init(facade.get_internal_family_view()->get_internal_family_enum(),
+              facade.get_base_device_family());
+    return info;
+}
+
 // What the pin tables read of every pin they list, on a design with a device
 // whose run reads the netlist: the input, output and bidirectional tables show
 // whether a pin's location was assigned from the options of its instance
@@ -339,11 +349,33 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
     m_atom.clear();
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
-                  {"id", "type", "kinds", "name", "hierarchy_path", "location",
-                   "location_element", "lab",
-                   "element_type", "lcell_mode", "register_mode", "bits", "attributes", "facts",
-                   "inputs", "outputs", "ram", "ffpll", "pll", "pll_sources", "enum_options",
-                   "msk_lvds", "routing_element"});
+                  {"id",
+                   "type",
+                   "kinds",
+                   "name",
+                   "hierarchy_path",
+                   "location",
+                   "location_element",
+                   "lab",
+                   "element_type",
+                   "lcell_mode",
+                   "register_mode",
+                   "bits",
+                   "attributes",
+                   "facts",
+                   "inputs",
+                   "outputs",
+                   "ram",
+                   "ffpll",
+                   "pll",
+                   "pll_sources",
+                   "enum_options",
+                   "msk_lvds",
+                   "routing_element",
+                   "cdr",
+                   "hssi_rx",
+                   "hssi_tx",
+                   "cdr_xgm"});
     const JSON_PATH id_path(path, "id");
     m_atom.id = int_of<uint32_t>(need(object, path, "id"), id_path);
     if (m_builder.netlist().find_atom(m_atom.id))
@@ -417,6 +449,14 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
             parse_enum_options(item, item_path);
         else if (name == "msk_lvds")
             parse_msk_lvds(item, item_path);
+        else if (name == "cdr")
+            parse_cdr(item, item_path);
+        else if (name == "hssi_rx")
+            parse_hssi_rx(item, item_path);
+        else if (name == "hssi_tx")
+            parse_hssi_tx(item, item_path);
+        else if (name == "cdr_xgm")
+            parse_cdr_xgm(item, item_path);
         else if (name == "routing_element")
         {
             ROUTING_LINK_ITEMS link;
@@ -428,6 +468,7 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
         }
     }
     check_dll_phase_shift(object, path);
+    check_corvanegx_views(path);
     if (m_atom.hierarchy_path && !m_atom.name)
         fail(JSON_PATH(path, "hierarchy_path"),
              "a hierarchy path needs the atom's instance name (name)");
@@ -1099,7 +1140,20 @@ void DESIGN_READER::parse_attributes(const JSON &value, const JSON_PATH &path)
                 break;
             }
             case HOST_ATTR_BIT_VECTOR:
-                attribute.value.numbers = int_list_of<int64_t>(entry.second, entry_path);
+                // A list of numbers, or the vector's bits as a text.
+                if (entry.second.is_string())
+                {
+                    const std::string_view bits = entry.second.text();
+                    const size_t bad = bits.find_first_not_of("01");
+                    if (bad != std::string_view::npos)
+                        fail(entry_path, "a bit vector holds only '0' and '1' (character " +
+                                             std::to_string(bad) + " is not)");
+                    attribute.value = cga_bit_vector_value(std::string(bits));
+                }
+                else if (entry.second.is_array())
+                    attribute.value.numbers = int_list_of<int64_t>(entry.second, entry_path);
+                else
+                    fail_type(entry.second, entry_path, "an array or a text");
                 break;
             case HOST_ATTR_KIND_COUNT:
                 break;
@@ -1273,6 +1327,8 @@ void DESIGN_READER::build_atom()
             node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
     for (const auto &fact : m_atom.facts)
         node.set_fact(std::string(fact.first), fact.second);
+    if (m_atom.cdr_present)
+        build_cdr();
     for (const INPUT_ITEMS &term : m_atom.inputs)
     {
         CDB_ATOM_ITERM *iterm = node.add_iterm(term.port, term.index);
@@ -1313,6 +1369,7 @@ void DESIGN_READER::build_atom()
         build_ffpll();
     if (m_atom.pll_present)
         m_builder.pll(m_atom.id) = std::move(m_atom.pll);
+    build_corvanegx_views();
     if (m_atom.msk_lvds_present)
         m_builder.msk_lvds(m_atom.id, m_atom.msk_lvds_data_width,
                            m_atom.msk_lvds_dpa_enabled.value_or(false),

@@ -19,6 +19,8 @@
 #include "tools/loader/json_stream.h"
 #include "tools/loader/value_readers.h"
 
+class RPT_DEVICE_INFO;
+
 namespace design_loader
 {
 // Limits of the numbers that size a table, a list or a loop of the report
@@ -208,6 +210,13 @@ struct ATOM_ITEMS
     uint32_t msk_lvds_data_width = 0;
     std::optional<bool> msk_lvds_dpa_enabled;
     std::optional<bool> msk_lvds_fifo_enabled;
+    // The Corvane GX family views' settings (hssi_rx, hssi_tx, cdr_xgm).
+    std::optional<CDB_HSSI_RX_SETTINGS> hssi_rx;
+    std::optional<CDB_HSSI_TX_SETTINGS> hssi_tx;
+    std::optional<CDB_CDR_XGM_SETTINGS> cdr_xgm;
+    // The clock periods of the clock and data recovery utility (cdr).
+    bool cdr_present = false;
+    HOST_CDR_PERIODS cdr;
 
     // Keeps the lists' storage for the next atom.
     void clear()
@@ -242,6 +251,14 @@ struct ATOM_ITEMS
         msk_lvds_data_width = 0;
         msk_lvds_dpa_enabled.reset();
         msk_lvds_fifo_enabled.reset();
+        hssi_rx.reset();
+        hssi_tx.reset();
+        cdr_xgm.reset();
+        if (cdr_present)
+        {
+            cdr = HOST_CDR_PERIODS();
+            cdr_present = false;
+        }
     }
 };
 
@@ -293,12 +310,16 @@ private:
     // pin, when given, name banks the pad information counts.
     void check_bank_items(const RECORD_ITEMS &items, const JSON_PATH &record_path, int bank_item,
                           int banks_item) const;
-    void check_lab_element() const;
+    void check_lab_element(const JSON_PATH &elements_path) const;
     void check_atom_locations() const;
     void check_atom_terms() const;
     void check_pin_directions() const;
     // Whether a standard run reaches the panels that read the atom netlist.
     bool run_reads_the_netlist() const;
+    // The device information the run's collector has: initialized from the
+    // facade's internal family and base family, for the checks of the panels
+    // it enables. Asked only when the run reads the netlist.
+    RPT_DEVICE_INFO run_device_info() const;
     // What the pin tables and the pin-out file need of the pins.
     void check_pin_table_atoms() const;
     // What the DLL, DQS and clock delay control panels need of the atoms.
@@ -312,13 +333,25 @@ private:
     // What the PLL and counter summary and the PLL Usage table need of the
     // atoms (atoms_pll_summary_check.cpp).
     void check_pll_tables_atoms() const;
+    // What the one-row-per-atom transceiver tables need of the atoms
+    // (atoms_gxb_check.cpp).
+    void check_gxb_tables_atoms() const;
 
     // ---- the document ----
     void read_document(const JSON &root);
     void read_compilation(const JSON &value, const JSON_PATH &path, bool device_object);
     void read_families(const JSON &value, const JSON_PATH &path);
     void read_parts(const JSON &value, const JSON_PATH &path);
+    // A part's device description (parts[].device), read into the builder's
+    // description of the part with the readers of the device's records.
+    void read_part_device(int part, const JSON &value, const JSON_PATH &path);
     void read_device(const JSON &value, const JSON_PATH &path);
+    // The records of a device object that a part's device description has
+    // too: basic information, elements and locations; pad information,
+    // pads, package and migration information.
+    void read_device_layout(const JSON::object_t &object, const JSON_PATH &path);
+    void read_device_io(const JSON::object_t &object, const JSON_PATH &path);
+    void read_bn_info(const JSON &value, const JSON_PATH &path);
     void read_elements(const JSON &value, const JSON_PATH &path);
     void read_location_descs(const JSON &value, const JSON_PATH &path);
     void read_die(const JSON &value, const JSON_PATH &path);
@@ -365,6 +398,8 @@ private:
     void read_timing_models(const JSON &value, const JSON_PATH &path);
     void read_timing_root(const JSON::object_t &object, const JSON_PATH &path, DTM_NODE &root);
     void read_io_current_strengths(const JSON &value, const JSON_PATH &path);
+    // The clock and data recovery data (cdr_reader.cpp).
+    void read_cdr_true_vcm(const JSON &value, const JSON_PATH &path);
 
     void on_atom(const JSON &value, size_t position);
     void on_connection(const JSON &value, size_t position);
@@ -389,6 +424,16 @@ private:
     void parse_pll_sources(const JSON &value, const JSON_PATH &path);
     void parse_enum_options(const JSON &value, const JSON_PATH &path);
     void parse_msk_lvds(const JSON &value, const JSON_PATH &path);
+    // The Corvane GX family views (atoms_corvanegx_hssi_reader.cpp): read,
+    // checked against the atom's kinds and attributes when the atom has
+    // been read, and built.
+    void parse_hssi_rx(const JSON &value, const JSON_PATH &path);
+    void parse_hssi_tx(const JSON &value, const JSON_PATH &path);
+    void parse_cdr_xgm(const JSON &value, const JSON_PATH &path);
+    void check_corvanegx_views(const JSON_PATH &path) const;
+    void build_corvanegx_views();
+    void parse_cdr(const JSON &value, const JSON_PATH &path);
+    int cdr_period_of(const JSON &value, const JSON_PATH &path) const;
     void parse_inputs(const JSON &value, const JSON_PATH &path);
     void parse_outputs(const JSON &value, const JSON_PATH &path);
     void parse_ram(const JSON &value, const JSON_PATH &path);
@@ -396,6 +441,7 @@ private:
     void check_ram_slices(const JSON_PATH &path);
     void build_atom();
     void build_ffpll();
+    void build_cdr();
     TERM_REF term_ref_of(const JSON &value, const JSON_PATH &path) const;
     void apply_connection(const CONNECTION_ITEMS &connection);
     void apply_pending_connections();

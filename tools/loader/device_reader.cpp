@@ -1,7 +1,10 @@
 // Reads the `device` section of docs/design-format.md: its families, part,
 // basic information, element and location descriptors and part information.
-// The die, the pads and package, and the migration information are read by
-// device_die_reader.cpp, device_pads_reader.cpp and device_migration_reader.cpp.
+// The die, the pads and package, the migration information and the Brennic
+// building-block information are read by device_die_reader.cpp,
+// device_pads_reader.cpp, device_migration_reader.cpp and
+// device_bn_info_reader.cpp. The records a part's device description shares
+// with the device (read_device_layout, read_device_io) are read here for both.
 #include "tools/loader/design_reader.h"
 
 #include <algorithm>
@@ -21,7 +24,8 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"base_family", "internal_family", "family", "part", "basic_info", "elements",
-                   "locations", "die", "pad_info", "pads", "package", "migration", "part_info"});
+                   "locations", "die", "pad_info", "pads", "package", "migration", "bn_info",
+                   "part_info"});
     const int base_family =
         int_of<int>(need(object, path, "base_family"), JSON_PATH(path, "base_family"));
     int internal_family = base_family;
@@ -39,6 +43,19 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         .device_family(device_family);
     if (part)
         m_builder.device_part(*part);
+    read_device_layout(object, path);
+    if (const JSON_REF member = find(object, "die"))
+        read_die(*member, JSON_PATH(path, "die"));
+    read_device_io(object, path);
+    if (const JSON_REF member = find(object, "bn_info"))
+        read_bn_info(*member, JSON_PATH(path, "bn_info"));
+    if (const JSON_REF member = find(object, "part_info"))
+        read_part_info(*member, JSON_PATH(path, "part_info"));
+}
+
+// The basic information and the element and location descriptors.
+void DESIGN_READER::read_device_layout(const JSON::object_t &object, const JSON_PATH &path)
+{
     if (const JSON_REF member = find(object, "basic_info"))
     {
         const JSON_PATH info_path(path, "basic_info");
@@ -54,8 +71,11 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         read_elements(*member, JSON_PATH(path, "elements"));
     if (const JSON_REF member = find(object, "locations"))
         read_location_descs(*member, JSON_PATH(path, "locations"));
-    if (const JSON_REF member = find(object, "die"))
-        read_die(*member, JSON_PATH(path, "die"));
+}
+
+// The pad information, the pads, the package and the migration information.
+void DESIGN_READER::read_device_io(const JSON::object_t &object, const JSON_PATH &path)
+{
     if (const JSON_REF member = find(object, "pad_info"))
         read_pad_info(*member, JSON_PATH(path, "pad_info"));
     // Pads before the package, whose pins name them.
@@ -66,8 +86,6 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     check_bonded_pins(JSON_PATH(path, "pads"));
     if (const JSON_REF member = find(object, "migration"))
         read_migration(*member, JSON_PATH(path, "migration"));
-    if (const JSON_REF member = find(object, "part_info"))
-        read_part_info(*member, JSON_PATH(path, "part_info"));
 }
 
 void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
@@ -167,16 +185,15 @@ void DESIGN_READER::read_elements(const JSON &value, const JSON_PATH &path)
         for (const std::pair<int, int> &desc : location_descs)
             m_builder.element_location_desc(number, desc.first, desc.second);
     }
-    check_lab_element();
+    check_lab_element(path);
 }
 
 // The LAB grid the logic sections and the LAB charts lay out: the LAB
 // element's first two sized coordinates (a coordinate without a size item
 // counts the LABs), and the cells per LAB of a logic element without its own
 // count per LAB (its total over the LABs').
-void DESIGN_READER::check_lab_element() const
+void DESIGN_READER::check_lab_element(const JSON_PATH &elements_path) const
 {
-    const JSON_PATH elements_path(m_device_path, "elements");
     if (m_lab_element.given && !m_lab_element.sizes.empty())
     {
         const JSON_PATH entry_path(elements_path, m_lab_element.position);

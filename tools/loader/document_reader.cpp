@@ -156,12 +156,33 @@ void DESIGN_READER::read_document(const JSON &root)
 {
     const JSON::object_t &object = object_of(root, m_root);
     check_members(object, m_root,
-                  {"format", "revision", "compilation", "families", "parts", "device", "chip",
-                   "atoms", "connections", "routing", "config", "log", "idb", "enum_texts",
-                   "services", "report", "utility_counts", "acf_variables", "wildcard_conflicts",
-                   "variable_user_names", "report_utility_tables", "pll_bandwidth_ranges",
-                   "pll_loop_settings", "acf_assignments", "timing_models",
-                   "io_current_strengths"});
+                  {"format",
+                   "revision",
+                   "compilation",
+                   "families",
+                   "parts",
+                   "device",
+                   "chip",
+                   "atoms",
+                   "connections",
+                   "routing",
+                   "config",
+                   "log",
+                   "idb",
+                   "enum_texts",
+                   "services",
+                   "report",
+                   "utility_counts",
+                   "acf_variables",
+                   "wildcard_conflicts",
+                   "variable_user_names",
+                   "report_utility_tables",
+                   "pll_bandwidth_ranges",
+                   "pll_loop_settings",
+                   "acf_assignments",
+                   "timing_models",
+                   "io_current_strengths",
+                   "cdr_true_vcm"});
     on_format(need(object, m_root, "format"));
     if (const JSON_REF atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -220,6 +241,8 @@ void DESIGN_READER::read_document(const JSON &root)
         read_timing_models(*value, JSON_PATH(m_root, "timing_models"));
     if (const JSON_REF value = find(object, "io_current_strengths"))
         read_io_current_strengths(*value, JSON_PATH(m_root, "io_current_strengths"));
+    if (const JSON_REF value = find(object, "cdr_true_vcm"))
+        read_cdr_true_vcm(*value, JSON_PATH(m_root, "cdr_true_vcm"));
 
     // Without an atoms array the connections wait until here, and then name
     // atoms that do not exist.
@@ -235,6 +258,7 @@ void DESIGN_READER::read_document(const JSON &root)
     check_pkg_skew_atoms();
     check_lvds_atoms();
     check_pll_tables_atoms();
+    check_gxb_tables_atoms();
     // Assignments name output terms, which the connections may have made.
     if (const JSON_REF value = find(object, "acf_assignments"))
         read_acf_assignments(*value, JSON_PATH(m_root, "acf_assignments"));

@@ -1,10 +1,66 @@
-// Reads the `parts[]` section of docs/design-format.md.
+// Reads the `parts[]` section of docs/design-format.md: the parts with their
+// properties, migration data and device descriptions.
 #include "tools/loader/design_reader.h"
 
+#include <limits>
+#include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace design_loader
 {
+namespace
+{
+// Runs the action when the scope ends, also when a read fails.
+template <typename ACTION> class AT_SCOPE_END
+{
+  public:
+    explicit AT_SCOPE_END(ACTION action) : m_action(std::move(action)) {}
+    AT_SCOPE_END(const AT_SCOPE_END &) = delete;
+    AT_SCOPE_END &operator=(const AT_SCOPE_END &) = delete;
+    ~AT_SCOPE_END() { m_action(); }
+
+  private:
+    ACTION m_action;
+};
+} // namespace
+
+// The part's device description: the records of a `device` object that a
+// device of another part has, read by the device's own readers into the
+// builder's description of the part.
+void DESIGN_READER::read_part_device(int part, const JSON &value, const JSON_PATH &path)
+{
+    const JSON::object_t &object = object_of(value, path);
+    check_members(object, path,
+                  {"basic_info", "elements", "locations", "pad_info", "pads", "package",
+                   "migration", "bn_info"});
+    // The checks that span a device's members start afresh for the
+    // description and find the current device's facts as they were.
+    std::optional<int> pad_counts[3];
+    std::vector<std::pair<size_t, uint32_t>> bonded_pads;
+    ELEMENT_FACTS lab_element;
+    ELEMENT_FACTS le_element;
+    auto swap_facts = [&]
+    {
+        std::swap(pad_counts, m_pad_counts);
+        std::swap(bonded_pads, m_bonded_pads);
+        std::swap(lab_element, m_lab_element);
+        std::swap(le_element, m_le_element);
+    };
+    swap_facts();
+    m_builder.select_part_device(part);
+    auto restore = [&]
+    {
+        m_builder.select_current_device();
+        swap_facts();
+    };
+    AT_SCOPE_END<decltype(restore)> at_end(restore);
+    read_device_layout(object, path);
+    read_device_io(object, path);
+    if (const JSON_REF member = find(object, "bn_info"))
+        read_bn_info(*member, JSON_PATH(path, "bn_info"));
+}
 
 void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
 {
@@ -12,13 +68,17 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
     std::set<int> seen_numbers;
     std::set<std::string> seen_names;
     std::vector<std::pair<int, std::string>> migration_target_refs;
+    // The parts' migration targets (target, member that names it).
+    std::vector<std::pair<int, std::string>> path_target_refs;
     for (size_t i = 0; i < parts.size(); ++i)
     {
         const JSON_PATH entry_path(path, i);
         const JSON::object_t &object = object_of(parts[i], entry_path);
         check_members(object, entry_path,
                       {"part", "name", "family", "traits", "migration_status", "family_variant",
-                       "speed_grade", "device"},
+                       "speed_grade", "device", "package", "pin_count", "io_count", "lcell_count",
+                       "temperature_grade", "resources", "migration_targets", "migration_group",
+                       "installed", "device_description"},
                       true);
         const int number = unique_int(object, entry_path, "part", seen_numbers, "duplicate part");
         const JSON_PATH name_path(entry_path, "name");
@@ -53,9 +113,9 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
                     migration_target_refs.push_back(
                         {targets[t], list_path.text() + "/" + std::to_string(k) + "/targets/" +
                                          std::to_string(t)});
-                statuses.emplace_back(
-                    std::move(targets),
-                    int_of<int>(need(status, status_path, "status"), JSON_PATH(status_path, "status")));
+                statuses.emplace_back(std::move(targets),
+                                      int_of<int>(need(status, status_path, "status"),
+                                                  JSON_PATH(status_path, "status")));
             }
         }
 
@@ -64,6 +124,68 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
         for (int n = 0; n < 3; ++n)
             if (const JSON_REF member = find(object, number_members[n]))
                 numbers[n] = int_of<int>(*member, JSON_PATH(entry_path, number_members[n]));
+        int package = 0;
+        int temperature_grade = 0;
+        if (const JSON_REF member = find(object, "package"))
+            package = int_of<int>(*member, JSON_PATH(entry_path, "package"));
+        if (const JSON_REF member = find(object, "temperature_grade"))
+            temperature_grade = int_of<int>(*member, JSON_PATH(entry_path, "temperature_grade"));
+        // Counts are 0 or more.
+        auto count_of = [&](const JSON &member, const JSON_PATH &count_path, const char *what)
+        {
+            const int count = int_of<int>(member, count_path);
+            if (count < 0)
+                fail(count_path, std::string(what) + " " + std::to_string(count) +
+                                     " is out of range " +
+                                     range_text(0, std::numeric_limits<int>::max()));
+            return count;
+        };
+        int counts[3] = {0, 0, 0};
+        static const struct
+        {
+            const char *member;
+            const char *what;
+        } s_counts[3] = {{"pin_count", "a pin count of"},
+                         {"io_count", "a user I/O count of"},
+                         {"lcell_count", "a logic-cell count of"}};
+        for (int n = 0; n < 3; ++n)
+            if (const JSON_REF member = find(object, s_counts[n].member))
+                counts[n] =
+                    count_of(*member, JSON_PATH(entry_path, s_counts[n].member), s_counts[n].what);
+        std::map<int, int> resources;
+        if (const JSON_REF member = find(object, "resources"))
+        {
+            const JSON_PATH resources_path(entry_path, "resources");
+            for (const auto &entry : object_of(*member, resources_path))
+            {
+                const JSON_PATH resource_path(resources_path, entry.first);
+                const int resource = key_number(entry.first, resource_path);
+                resources[resource] = count_of(entry.second, resource_path, "a resource count of");
+            }
+        }
+        std::set<int> targets;
+        if (const JSON_REF member = find(object, "migration_targets"))
+        {
+            const JSON_PATH targets_path(entry_path, "migration_targets");
+            const std::vector<int> listed = int_list_of<int>(*member, targets_path);
+            for (size_t t = 0; t < listed.size(); ++t)
+            {
+                const JSON_PATH target_path(targets_path, t);
+                if (listed[t] == number)
+                    fail(target_path,
+                         "part " + std::to_string(number) + " is not a migration target of itself");
+                if (!targets.insert(listed[t]).second)
+                    fail(target_path, "duplicate migration target " + std::to_string(listed[t]));
+                path_target_refs.push_back(
+                    {listed[t], targets_path.text() + "/" + std::to_string(t)});
+            }
+        }
+        std::optional<int> migration_group;
+        if (const JSON_REF member = find(object, "migration_group"))
+            migration_group = int_of<int>(*member, JSON_PATH(entry_path, "migration_group"));
+        std::optional<bool> installed;
+        if (const JSON_REF member = find(object, "installed"))
+            installed = bool_of(*member, JSON_PATH(entry_path, "installed"));
 
         RECORD_ITEMS items = parse_record(object, entry_path);
 
@@ -72,14 +194,26 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
         part.family_variant = numbers[0];
         part.speed_grade = numbers[1];
         part.device = numbers[2];
+        part.package = package;
+        part.temperature_grade = temperature_grade;
+        part.pin_count = counts[0];
+        part.io_count = counts[1];
+        part.lcell_count = counts[2];
+        part.resource_counts = std::move(resources);
+        part.migration_targets = std::move(targets);
+        part.migration_group = migration_group;
+        part.installed = installed;
         for (int trait : traits)
             m_builder.part_trait(number, trait);
         for (auto &status : statuses)
             m_builder.migration_status(number, std::move(status.first), status.second);
+        if (const JSON_REF member = find(object, "device_description"))
+            read_part_device(number, *member, JSON_PATH(entry_path, "device_description"));
     }
-    // The targets of a migration status are parts of the list.
-    for (const auto &reference : migration_target_refs)
-        if (!seen_numbers.count(reference.first))
-            fail_at(reference.second, "no part " + std::to_string(reference.first));
+    // The targets of a migration status and the migration targets are parts of the list.
+    for (const auto *references : {&migration_target_refs, &path_target_refs})
+        for (const auto &reference : *references)
+            if (!seen_numbers.count(reference.first))
+                fail_at(reference.second, "no part " + std::to_string(reference.first));
 }
 } // namespace design_loader

@@ -1,0 +1,101 @@
+// Tests of what the loader refuses for the transceiver tables: a channel
+// whose row cannot be made (a port without the atom that drives it, a
+// calibration port driven by another kind of atom) is refused at that atom
+// with the table, the panel and the failed condition; a core clock summary
+// that cannot be made is refused at the atom list. The shipped samples load.
+#include "tools/design_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/rdb_text.h"
+#include "tests/support/design_load_error.h"
+#include "tests/support/sample_design.h"
+
+namespace
+{
+const char *const LABEL = "gxb.json";
+
+// Drops the connection that drives input (port, index 0) of the atom.
+std::function<void(nlohmann::json &)> undriven(uint32_t atom, int port)
+{
+    return [=](nlohmann::json &d)
+    {
+        nlohmann::json &connections = d["connections"];
+        for (auto it = connections.begin(); it != connections.end(); ++it)
+            if ((*it)["to"][0] == atom && (*it)["to"][1] == port)
+            {
+                connections.erase(it);
+                return;
+            }
+        FAIL() << "no connection drives port " << port << " of atom " << atom;
+    };
+}
+
+struct BAD_GXB
+{
+    const char *name;
+    const char *sample;
+    std::function<void(nlohmann::json &)> change;
+    const char *path;
+    std::string message;
+};
+
+class BadGxbDesign : public testing::TestWithParam<BAD_GXB>
+{
+};
+
+TEST_P(BadGxbDesign, IsRefusedAtTheAtom)
+{
+    const BAD_GXB &bad = GetParam();
+    expect_load_error(sample_design_with(bad.sample, bad.change), LABEL, bad.path, bad.message);
+}
+
+// corvane_gx.json: atom 10 (position 7) a receiver, atom 20 (position 9) a
+// transmitter calibrated by atom 3; corvane_ii_gx.json: atom 21 (position
+// 9) a transmitter clocked by the CMU atom 3; tavrel_core_clock.json: atom 10
+// (position 3) a receiver PCS whose core clock the clock buffer drives.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, BadGxbDesign,
+    testing::Values(
+        BAD_GXB{"ReceiverWithoutTerminationSource", "corvane_gx", undriven(10, 19), "/atoms/7",
+                std::string("the ") + RDB_CDR_RX_TABLE_NAME +
+                    " table of panel 34 cannot show atom 10: iterm != 0 fails"},
+        BAD_GXB{"TransmitterCalibratedByAPll", "corvane_gx",
+                [](nlohmann::json &d)
+                {
+                    for (nlohmann::json &c : d["connections"])
+                        if (c["to"][0] == 20 && c["to"][1] == 202)
+                            c["from"] = {5, 22, 0};
+                },
+                "/atoms/9",
+                std::string("the ") + RDB_CDR_TX_TABLE_NAME +
+                    " table of panel 35 cannot show atom 20: source != 0 && "
+                    "source->is_cdr_xgm() fails"},
+        BAD_GXB{"TransmitterWithoutItsClockMultiplier", "corvane_ii_gx", undriven(21, 458),
+                "/atoms/9",
+                std::string("the ") + RDB_CDR_TX_TABLE_NAME +
+                    " table of panel 51 cannot show atom 21: channel_iterm->get_source() != NULL "
+                    "fails"},
+        BAD_GXB{"CoreClockInputTiedHigh", "tavrel_core_clock",
+                [](nlohmann::json &d)
+                {
+                    undriven(10, 201)(d);
+                    d["atoms"][3]["inputs"] = {{{"port", 201}, {"index", 0}, {"tie", "vcc"}}};
+                },
+                "/atoms",
+                std::string("the ") + RDB_TBLE_HDR_CORE_CLOCK_SUMMARY +
+                    " of panel 60 cannot be made: coreclock != 0 fails"}),
+    [](const testing::TestParamInfo<BAD_GXB> &param) { return std::string(param.param.name); });
+
+TEST(GxbTablesCheck, ShippedTransceiverSamplesLoad)
+{
+    for (const char *sample : {"corvane_gx", "corvane_ii_gx", "pcie_hip", "tavrel_core_clock",
+                               "kgx_core_clock_merging", "cii_gx_core_clock_merging"})
+        EXPECT_FALSE(design_load_error(sample_design(sample).dump(), sample)) << sample;
+}
+} // namespace
