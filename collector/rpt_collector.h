@@ -657,6 +657,40 @@ public:
     RDB_TABLE_OBJECT *collect_cii_gx_cmu_clock_divider_table();
     /// @}
 
+    /// \name Tavrel CDR tables (transceivers/rpt_collector_tavrel_gxb_tables.cpp)
+    /// @{
+    // Panels 38, 48 (summaries) and 45, 53 (transposed, one column per
+    // channel); the dispatch gate alone decides the family.
+    RDB_TABLE_OBJECT *collect_tavrel_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT *collect_tavrel_cdr_rx_table();
+    RDB_TABLE_OBJECT *collect_tavrel_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT *collect_tavrel_cdr_tx_table();
+    /// @}
+
+    /// \name Corvane V tables (transceivers/rpt_collector_corvanev_gxb_tables.cpp)
+    /// @{
+    // Panels 40 (receiver channels), 41 (transmitter channels) and 42
+    // (transmitter PLLs): property tables, a block per channel or PLL;
+    // never null, a table with only its header when there is none.
+    RDB_TABLE_OBJECT *collect_cv_cdr_rx_table();
+    RDB_TABLE_OBJECT *collect_cv_cdr_tx_table();
+    RDB_TABLE_OBJECT *collect_cv_gxb_pll_table();
+    /// @}
+
+    /// \name KGX transceiver tables (transceivers/rpt_collector_kgx_gxb_tables*.cpp)
+    /// @{
+    // Panels 37, 47 (summaries), 44, 52 (transposed, one column per
+    // channel), 55 (CMU PLLs), 56 (CMU clock dividers) and 61 (PLL to
+    // transmitter skew); the dispatch gate alone decides the family.
+    RDB_TABLE_OBJECT *collect_kgx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT *collect_kgx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT *collect_kgx_cdr_tx_table();
+    RDB_TABLE_OBJECT *collect_kgx_cdr_rx_table();
+    RDB_TABLE_OBJECT *collect_kgx_cmu_pll_table();
+    RDB_TABLE_OBJECT *collect_kgx_cmu_clock_divider_table();
+    RDB_TABLE_OBJECT *collect_kgx_pll_to_tx_skew_table();
+    /// @}
+
     /// \name GXB core clock summaries (transceivers/rpt_collector_gxb_core_clock_summary.cpp)
     /// @{
     // Panels 58 (Corvane II GX), 60 (Tavrel) and 59 (KGX), in the column or
@@ -684,6 +718,17 @@ public:
     /// @{
     // Panel 74, transposed: one column per hard-IP block.
     RDB_TABLE_OBJECT *collect_pcie_hip_table();
+    /// @}
+
+    /// \name Glimmox transceiver tables (transceivers/rpt_collector_gm_gxb_tables*.cpp)
+    /// @{
+    // Panels 75 (receivers), 76 (transmitters) and 77 (transceiver PLLs):
+    // one block per transceiver cluster, its parameters labelled by the
+    // attribute table. Always a table, the caller's; the dispatch gate alone
+    // decides the families.
+    RDB_TABLE_OBJECT *collect_gm_gxb_rx_table();
+    RDB_TABLE_OBJECT *collect_gm_gxb_tx_table();
+    RDB_TABLE_OBJECT *collect_gm_gxb_pll_table();
     /// @}
 
     // ---- context, read directly by the builders ----

@@ -102,12 +102,17 @@ bool CGA_INTERFACE::get_bit_vector_data(const CDB_ATOM_NODE *atom,
                                         ZTL_BOOL_VECTOR &value) const
 {
     const HOST_ATTR_VALUE *found = lookup(atom, HOST_ATTR_BIT_VECTOR, attribute);
-    if (!found || !found->bits || found->text.size() >= UINT32_MAX)
+    return found && cga_bits_of(*found, value);
+}
+
+bool cga_bits_of(const HOST_ATTR_VALUE &stored, ZTL_BOOL_VECTOR &value)
+{
+    if (!stored.bits || stored.text.size() >= UINT32_MAX)
         return false;
-    const uint32_t count = static_cast<uint32_t>(found->text.size());
+    const uint32_t count = static_cast<uint32_t>(stored.text.size());
     ZTL_BOOL_VECTOR bits(count, false);
     for (uint32_t bit = 0; bit < count; ++bit)
-        if (found->text[count - 1 - bit] == '1')
+        if (stored.text[count - 1 - bit] == '1')
             bits.set(bit, true);
     value = std::move(bits);
     return true;

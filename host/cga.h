@@ -100,6 +100,19 @@ public:
     // A pointer attribute naming an instance (host/cut_lutram.cpp): the string
     // attribute of that number is the name, and value its interned id.
     bool get_pointer_data(const CDB_ATOM_NODE *atom, int attribute, uint32_t &value) const;
+
+    // The same reads of an atom parameter, named by the number of its name's
+    // symbol (host/cga_parameters.h); a time keeps its own unit.
+    bool get_bool_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol, bool *value) const;
+    bool get_enum_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol,
+                                 ZTL_ENUM_BASE *value) const;
+    bool get_int_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol, int *value) const;
+    bool get_uint_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol,
+                                 uint32_t *value) const;
+    bool get_time_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol,
+                                 BIG_TIME *value) const;
+    bool get_bit_vector_data_by_symbol(const CDB_ATOM_NODE *atom, uint32_t symbol,
+                                       ZTL_BOOL_VECTOR *value) const;
 };
 
 CGA_INTERFACE *cga_current_interface();
@@ -107,6 +120,9 @@ CGA_INTERFACE *cga_current_interface();
 // characters, highest bit first (the last character is bit 0); the list
 // readers see the numbers of the set bits. Any other character is a 0.
 HOST_ATTR_VALUE cga_bit_vector_value(const std::string &bits);
+// The bits of a stored bit vector given by its bits; false, leaving value
+// alone, for one given as a list of numbers.
+bool cga_bits_of(const HOST_ATTR_VALUE &stored, ZTL_BOOL_VECTOR &value);
 // A boolean attribute, or fallback when the atom has none.
 bool cut_cga_get_bool_data(const CDB_ATOM_NODE *atom, int attribute, bool fallback);
 // Readies the interface for reads of the family's atoms; the model needs nothing.

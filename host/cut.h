@@ -199,7 +199,10 @@ public:
                                                         DB_OUTPUT_PORT_TYPE oport, int index,
                                                         bool flag, ATOM_FILTER filter);
     // The atom of the first input term, in fan-out order, that the atom's
-    // output term of port oport (index 0) feeds and that is used as iport.
+    // output term of port oport (index 0) feeds.
+    static CDB_ATOM_NODE *get_atom_via_atom_oterm(const CDB_ATOM_NODE *atom,
+                                                  DB_OUTPUT_PORT_TYPE oport, ATOM_FILTER filter);
+    // The same, for the first input term that is used as iport.
     static CDB_ATOM_NODE *get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE *atom,
                                                         DB_OUTPUT_PORT_TYPE oport,
                                                         DB_INPUT_PORT_TYPE iport,
@@ -240,7 +243,17 @@ public:
     // without a setting of its own: the design lists the (supply, voltage)
     // pairs of the device's part information that are hard-coded.
     bool is_hardcoded_voltage_value_supported_by_part(const int &supply, const int &voltage) const;
+    // Whether a TX clock generation block runs bonded: its fact
+    // CUT_FACT_CGB_BONDED_MODE is not 0.
+    static bool is_tx_cgb_bonded_mode(const CDB_ATOM_NODE *cgb);
+    // The block that masters its bonding group: the atom whose id its fact
+    // CUT_FACT_CGB_BONDING_MASTER holds (the block itself when it is the
+    // master); null when the fact is absent or names no atom.
+    static CDB_ATOM_NODE *get_bonding_master_cgb(const CDB_ATOM_NODE *cgb);
 };
+
+extern const char *const CUT_FACT_CGB_BONDED_MODE;    // "cgb_bonded_mode"
+extern const char *const CUT_FACT_CGB_BONDING_MASTER; // "cgb_bonding_master"
 
 // ---- the I/O utility ------------------------------------------------------------
 

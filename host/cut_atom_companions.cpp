@@ -33,6 +33,18 @@ CDB_ATOM_NODE *CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(const CDB_ATOM_NODE 
                     filter);
 }
 
+CDB_ATOM_NODE *CUT_ATOM_UTIL::get_atom_via_atom_oterm(const CDB_ATOM_NODE *atom,
+                                                      DB_OUTPUT_PORT_TYPE oport, ATOM_FILTER filter)
+{
+    const CDB_ATOM_OTERM *oterm = atom ? atom->get_output_term_by_type(oport, 0) : nullptr;
+    if (!oterm)
+        return nullptr;
+    for (const CDB_ATOM_ITERM *iterm : oterm->get_fanout())
+        if (iterm->get_my_node())
+            return filtered(iterm->get_my_node(), filter);
+    return nullptr;
+}
+
 CDB_ATOM_NODE *CUT_ATOM_UTIL::get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE *atom,
                                                             DB_OUTPUT_PORT_TYPE oport,
                                                             DB_INPUT_PORT_TYPE iport,
@@ -116,4 +128,17 @@ bool CUT_CORVANEV_HSSI_PMA_UTIL::is_hardcoded_voltage_value_supported_by_part(
     const HOST_MODEL &model = host_model();
     return model.current_device &&
            model.plls.hardcoded_voltages.count(std::make_pair(supply, voltage)) != 0;
+}
+
+const char *const CUT_FACT_CGB_BONDED_MODE = "cgb_bonded_mode";
+const char *const CUT_FACT_CGB_BONDING_MASTER = "cgb_bonding_master";
+
+bool CUT_CORVANEV_HSSI_PMA_UTIL::is_tx_cgb_bonded_mode(const CDB_ATOM_NODE *cgb)
+{
+    return cgb && cgb->get_fact(CUT_FACT_CGB_BONDED_MODE, 0) != 0;
+}
+
+CDB_ATOM_NODE *CUT_CORVANEV_HSSI_PMA_UTIL::get_bonding_master_cgb(const CDB_ATOM_NODE *cgb)
+{
+    return host_linked_atom(cgb, CUT_FACT_CGB_BONDING_MASTER);
 }

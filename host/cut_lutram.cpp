@@ -22,6 +22,20 @@ bool DLOC_TRANSLATOR::get_location_text(int value, std::string &text) const
     return true;
 }
 
+bool DLOC_TRANSLATOR::get_location_text(DEV_ELEMENT_ENUM, uint32_t global_id, std::string &text,
+                                        bool, bool) const
+{
+    const DEV_DEVICE *device = DMGR_UTILITY::get_current_device();
+    DEV_DIE_INFO *die = device ? device->get_die_info() : nullptr;
+    DMSK_DIE_INFO *dmsk = die ? die->dynamic_cast_to_DMSK_DIE_INFO() : nullptr;
+    const DMSK_PLACE_BLOCK *block = dmsk ? dmsk->get_place_info()->get_place_block(global_id) : nullptr;
+    if (block && !block->get_location_text().empty())
+        text = block->get_location_text();
+    else
+        text = "LOCATION_" + std::to_string(global_id);
+    return true;
+}
+
 const DLOC_TRANSLATOR *dloc_get_translator(DEV_PART_ENUM)
 {
     static const DLOC_TRANSLATOR s_translator;

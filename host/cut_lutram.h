@@ -62,6 +62,11 @@ class DLOC_TRANSLATOR
 {
 public:
     bool get_location_text(int value, std::string &text) const;
+    // The location text of a die block of the element kind at the global id:
+    // the text the current device's die gives for its place block, else
+    // "LOCATION_<global id>"; always true. The flags are not modelled.
+    bool get_location_text(DEV_ELEMENT_ENUM element, uint32_t global_id, std::string &text,
+                           bool, bool) const;
 };
 
 // The translator of a part; never null.

@@ -18,6 +18,8 @@
 #include "host/dev_part_info.h"
 #include "host/host_model.h"
 
+class DTM_TIMING_INFO;
+
 class DESIGN_BUILDER_ERROR : public std::runtime_error
 {
 public:
@@ -312,6 +314,47 @@ public:
     // The text shown for a receiver's or a transmitter's common-mode user text.
     DESIGN_BUILDER &rx_true_vcm(const std::string &vcm, const std::string &shown);
     DESIGN_BUILDER &tx_true_vcm(const std::string &vcm, const std::string &shown);
+
+    // ---- transceiver clusters and their parameters (host/design_builder_gm_gxb.cpp) ----
+    // A named text of the known part's device database, filed under the
+    // category; a name is given once per part.
+    DESIGN_BUILDER &device_database_table(DEV_PART_ENUM part, const std::string &name,
+                                          const std::string &category, const std::string &text);
+    // The debug name of an atom type (DBS_TRANSLATOR::get_debug_string_name).
+    DESIGN_BUILDER &atom_type_name(int atom_type, const std::string &debug_name);
+    // The atom definition of the type name, made without parameters when absent.
+    DESIGN_BUILDER &atom_definition(const std::string &type_name);
+    // Appends a parameter to the atom definition of the type name, made when
+    // absent; the parameter's name is interned in the namespace (6, where
+    // the attribute interface finds parameters, unless a test asks for
+    // another). Not empty, and once per definition.
+    DESIGN_BUILDER &atom_definition_param(const std::string &type_name, const std::string &name,
+                                          int param_type, bool valid = true,
+                                          ZSYM_NAMESPACE_ENUM name_space =
+                                              ZSYM_NAMESPACE_ATOM_PARAMETER);
+    // The enumeration attribute whose user texts show a parameter's values.
+    DESIGN_BUILDER &cga_enum_name(const std::string &parameter_name, int attribute);
+    // The value of a parameter of an existing atom: a boolean, enumeration,
+    // signed or unsigned number; the bits of a bit vector ('0' and '1',
+    // highest bit first); a time. A parameter takes one value per atom.
+    DESIGN_BUILDER &parameter(uint32_t id, HOST_ATTR_KIND_ENUM kind, const std::string &name,
+                              int64_t value);
+    DESIGN_BUILDER &parameter_bits(uint32_t id, const std::string &name, const std::string &bits);
+    DESIGN_BUILDER &parameter_time(uint32_t id, const std::string &name, const BIG_TIME &value);
+    // A transceiver cluster of the kind started by an existing atom, with its
+    // existing member atoms in order, each once; a (kind, start) pair once.
+    DESIGN_BUILDER &hssi_cluster(int kind, uint32_t start, const std::vector<uint32_t> &members);
+
+    // ---- die hierarchy and timing of the transceiver quads (host/design_builder_kgx_gxb.cpp) ----
+    // The place block at the global id is a child of the parent block, after
+    // its other children; both blocks must exist.
+    DESIGN_BUILDER &place_block_parent(uint32_t global_id, uint32_t parent);
+    // The die's width in placement columns (DMSK_PLACE_INFO::get_nx).
+    DESIGN_BUILDER &die_width(int nx);
+    // A die boolean item of a location (DEV_DIE_INFO::get_bool_data), on the die made as above.
+    DESIGN_BUILDER &die_bool(uint32_t location, int item, bool value);
+    // The current device's timing information, made when absent (loaded).
+    DTM_TIMING_INFO &timing_info();
 
     // ---- memory-interface pins (host/design_builder_memory_interface.cpp) ----
     // An integer or time assignment of the variable made on an output term of

@@ -439,6 +439,15 @@ bool DEV_DIE_INFO::get_int_data(uint32_t location, int item, int *value) const
     return true;
 }
 
+bool DEV_DIE_INFO::get_bool_data(uint32_t location, int item, bool *value) const
+{
+    const auto it = m_bools.find({location, item});
+    if (it == m_bools.end() || !value)
+        return false;
+    *value = it->second;
+    return true;
+}
+
 bool DEV_DIE_INFO::get_location_item(uint32_t location, DEV_LOCATION &out) const
 {
     return m_locations.get(location, out);

@@ -371,6 +371,8 @@ class DMSK_DIE_INFO;
 constexpr int DEV_DIE_INFO_INT_MEMORY_LAB_ID = 5;
 constexpr int DEV_DIE_INFO_INT_QUAD_NUM = 15;
 constexpr int DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID = 16;
+// Die boolean items of a location (DEV_DIE_INFO::get_bool_data).
+constexpr int DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL = 1;
 
 class DEV_DIE_INFO
 {
@@ -390,6 +392,9 @@ public:
     // A die integer of a location index or global id (items
     // DEV_DIE_INFO_INT_*); false, leaving value alone, when the die has none.
     bool get_int_data(uint32_t location, int item, int *value) const;
+    // A die boolean of a location (items DEV_DIE_INFO_BOOL_*); false,
+    // leaving value alone, when the die has none.
+    bool get_bool_data(uint32_t location, int item, bool *value) const;
     bool get_location_item(uint32_t location, DEV_LOCATION &out) const;
     // The name text of a location index (host/cut_atom_io_pins.cpp): its
     // items as "<item>=<value>" joined by ","; empty when the die does not
@@ -420,6 +425,7 @@ public:
     void set_global_id_enabled(uint32_t global_id, bool enabled);
     void set_internal_index_of_global_id(uint32_t global_id, int index);
     void set_int_data(uint32_t location, int item, int value) { m_ints[{location, item}] = value; }
+    void set_bool_data(uint32_t location, int item, bool value) { m_bools[{location, item}] = value; }
     // Read-only views for dumps.
     int get_load_fails() const { return m_load_fails; }
     int get_unload_fails() const { return m_unload_fails; }
@@ -430,6 +436,7 @@ public:
     const DEV_LOCATION_TABLE &get_locations() const { return m_locations; }
     const std::set<uint32_t> &get_disabled_global_ids() const { return m_disabled; }
     const std::map<std::pair<uint32_t, int>, int> &get_ints() const { return m_ints; }
+    const std::map<std::pair<uint32_t, int>, bool> &get_bools() const { return m_bools; }
 
 private:
     int m_loaded = 0;
@@ -446,6 +453,7 @@ private:
     std::map<uint32_t, DEV_ELEMENT_ENUM> m_block_elements;
     std::map<uint32_t, int> m_internal_indexes;
     std::map<std::pair<uint32_t, int>, int> m_ints; // (location, item) -> value
+    std::map<std::pair<uint32_t, int>, bool> m_bools; // (location, item) -> value
     // Records the block's element (host/dev_die_clock_items.cpp).
     void note_block_element(DEV_ELEMENT_ENUM element, uint32_t global_id);
 };
@@ -506,15 +514,20 @@ public:
     int get_x() const { return m_x; }
     int get_y() const { return m_y; }
     const DMSK_BLK_PHYSICAL_IMPLEMENTATION *get_block_type() const { return &m_block_type; }
+    // The text the part's location translator gives for the block; empty
+    // when the design gives none (host/cut_lutram.cpp).
+    const std::string &get_location_text() const { return m_location_text; }
 
     // Host side.
     DMSK_BLK_PHYSICAL_IMPLEMENTATION &edit_block_type() { return m_block_type; }
+    void set_location_text(std::string text) { m_location_text = std::move(text); }
 
 private:
     DEV_ELEMENT_ENUM m_element;
     int m_x;
     int m_y;
     DMSK_BLK_PHYSICAL_IMPLEMENTATION m_block_type;
+    std::string m_location_text;
 };
 
 // Back-bias regions: the die's power tiles. The tile of grid position (x, y)
@@ -538,6 +551,8 @@ private:
     std::vector<int> m_tile_map;
 };
 
+class DMSK_PLACE_BLOCK_HIERARCHY_INFO;
+
 class DMSK_PLACE_INFO
 {
 public:
@@ -551,8 +566,16 @@ public:
     // The block at a global id, or null.
     const DMSK_PLACE_BLOCK *get_place_block(uint32_t global_id) const;
     const DMSK_BACK_BIAS_REGION_INFO *get_back_bias_region_info() const { return &m_back_bias; }
+    // The die's width in placement columns; 0 when the design gives none.
+    int get_nx() const { return m_nx; }
+    // The parent and child links of the place blocks; null when the die has
+    // none (host/dmsk_place_hierarchy.h).
+    const DMSK_PLACE_BLOCK_HIERARCHY_INFO *get_hierarchy_info() const { return m_hierarchy.get(); }
 
     // Host side.
+    void set_nx(int nx) { m_nx = nx; }
+    // The block hierarchy, made when absent.
+    DMSK_PLACE_BLOCK_HIERARCHY_INFO &edit_hierarchy_info();
     // Adds a place of the element at the global id (one block per global id).
     DMSK_PLACE_BLOCK *add_place_block(uint32_t global_id, DEV_ELEMENT_ENUM element, int x, int y);
     DMSK_BACK_BIAS_REGION_INFO &edit_back_bias_region_info() { return m_back_bias; }
@@ -568,6 +591,8 @@ private:
     std::map<DEV_ELEMENT_ENUM, std::vector<uint32_t>> m_places;
     std::map<uint32_t, std::unique_ptr<DMSK_PLACE_BLOCK>> m_blocks;
     DMSK_BACK_BIAS_REGION_INFO m_back_bias;
+    int m_nx = 0;
+    std::shared_ptr<DMSK_PLACE_BLOCK_HIERARCHY_INFO> m_hierarchy;
 };
 
 // The routing element at a die global id: its element kind.
@@ -793,6 +818,7 @@ private:
 class DEV_MIGRATION_INFO;
 class DEV_PART_INFO;
 class DEV_BN_INFO;
+class DTM_TIMING_INFO;
 
 // A device's records are shared with the devices the device manager makes of
 // it (make_instance): each such device is an object of its own that reads
@@ -812,6 +838,9 @@ public:
     const DEV_MIGRATION_INFO *get_migration_info() const { return m_migration_info.get(); }
     // Null when the device has no Brennic building-block information (host/dev_bn_info.h).
     const DEV_BN_INFO *get_bn_info() const { return m_bn_info.get(); }
+    // The device's timing information once it is loaded; null before, and
+    // when the device has none (host/dtm_timing_info.h).
+    const DTM_TIMING_INFO *get_timing_info() const;
 
     // Host side.
     DEV_BASIC_INFO *edit_basic_info() { return m_basic_info.get(); }
@@ -829,6 +858,13 @@ public:
     DEV_MIGRATION_INFO *edit_migration_info();
     // The Brennic building-block information, made when absent.
     DEV_BN_INFO *edit_bn_info();
+    // The timing information, made when absent (loaded, unless told not to be),
+    // and whether it is loaded; load_timing_info loads what the device has.
+    DTM_TIMING_INFO *edit_timing_info();
+    void set_timing_info_loaded(bool loaded) { m_timing_info_loaded = loaded; }
+    bool has_timing_info() const { return m_timing_info != nullptr; }
+    bool is_timing_info_loaded() const { return m_timing_info_loaded; }
+    const DTM_TIMING_INFO *get_timing_info_record() const { return m_timing_info.get(); }
     // A new device object that shares this device's records
     // (host/dmgr_accounts.cpp).
     std::unique_ptr<DEV_DEVICE> make_instance() const;
@@ -854,6 +890,8 @@ private:
   std::shared_ptr<DEV_MIGRATION_INFO> m_migration_info;
   std::shared_ptr<DEV_PART_INFO> m_part_info; // host/dev_part_info.h
   std::shared_ptr<DEV_BN_INFO> m_bn_info;     // host/dev_bn_info.h
+  std::shared_ptr<DTM_TIMING_INFO> m_timing_info; // host/dtm_timing_info.h
+  bool m_timing_info_loaded = true;
 };
 
 class DTM_NODE;
@@ -890,4 +928,7 @@ public:
                                                             int device_timing_model);
     // The timing root of a timing model alone: that of device timing model 0.
     static const DTM_NODE *retrieve_dtm_root_node_for_model(int timing_model);
+    // Loads the device's timing information, when it has any
+    // (host/dtm_timing_info.cpp).
+    static void load_timing_info(DEV_DEVICE *device);
 };

@@ -12,7 +12,8 @@ DEV_DEVICE::DEV_DEVICE(const DEV_DEVICE &records, SHARE)
     : m_basic_info(records.m_basic_info), m_die_info(records.m_die_info),
       m_pad_info(records.m_pad_info), m_pkg_info(records.m_pkg_info),
       m_migration_info(records.m_migration_info), m_part_info(records.m_part_info),
-      m_bn_info(records.m_bn_info)
+      m_bn_info(records.m_bn_info), m_timing_info(records.m_timing_info),
+      m_timing_info_loaded(records.m_timing_info_loaded)
 {
 }
 

@@ -3,10 +3,13 @@
 // in their model order and maps in key order, so the dump is deterministic.
 #include "host/host_dump.h"
 #include "host/dev_bn_info.h"
+#include "host/dmsk_place_hierarchy.h"
+#include "host/dtm_timing_info.h"
 #include "host/dev_io_rule.h"
 #include "host/dev_migration.h"
 #include "host/dev_part_info.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -35,6 +38,7 @@ public:
     void write_model();
     void write_plls(const HOST_PLL_DATA &plls);
     void write_cdr(const HOST_CDR_DATA &cdr);
+    void write_gm_gxb();
     void write_pll_record(const std::string &prefix, const HOST_PLL_RECORD &record);
     void write_pll_external(const std::string &prefix, const CDB_ATOM_PLL_EXTERNAL_PARAMETERS &view);
 
@@ -186,6 +190,7 @@ void DUMP_WRITER::write_model()
         line("model utility_count " + quote(entry.first) + " " + std::to_string(entry.second));
     write_plls(model.plls);
     write_cdr(model.cdr);
+    write_gm_gxb();
     write_facade();
     write_families_and_parts();
     if (model.current_device)
@@ -277,6 +282,48 @@ void DUMP_WRITER::write_cdr(const HOST_CDR_DATA &cdr)
         line("cdr_true_vcm rx " + quote(entry.first) + " " + quote(entry.second));
     for (const auto &entry : cdr.tx_true_vcm)
         line("cdr_true_vcm tx " + quote(entry.first) + " " + quote(entry.second));
+}
+
+// The transceiver cluster data; parameters by their names' texts, so that
+// the order names were interned in does not show.
+void DUMP_WRITER::write_gm_gxb()
+{
+    const HOST_MODEL &model = host_model();
+    for (const auto &part : model.device_database_tables)
+        for (const HOST_DEVICE_DATABASE_TABLE &table : part.second)
+            line("database_table " + num(part.first) + " " + quote(table.name) + " " +
+                 quote(table.category) + " " + quote(table.text));
+    for (const auto &entry : model.atom_type_debug_names)
+        line("atom_type_name " + num(entry.first) + " " + quote(entry.second));
+    for (const auto &entry : model.atom_definitions.get_definitions())
+        if (const CDB_ATOM_DEFINITION_PARAMS *params = entry.second.get_param_definitions())
+            for (const CDB_ATOM_DEFINITION_PARAM &param : *params)
+                line("atom_definition " + quote(entry.first) + " " + quote(param.get_name()) +
+                     " " + num(param.get_param_type()) + " " + flag(param.is_valid()) + " " +
+                     quote(param.get_name_symbol().get_full_name()));
+    for (const auto &entry : model.cga_enum_attributes_by_name)
+        line("cga_enum_name " + quote(entry.first) + " " + num(entry.second));
+    std::vector<std::string> parameters;
+    for (const auto &entry : model.parameter_values)
+    {
+        const HOST_ATTR_VALUE &value = entry.second;
+        parameters.push_back("parameter " + num(std::get<0>(entry.first)) + " " +
+                             quote(ZSYM::from_id(std::get<2>(entry.first)).cname()) + " " +
+                             attribute_kind_name(std::get<1>(entry.first)) + " " +
+                             num(value.number) + " unit " + num(value.unit) + " " +
+                             quote(value.text));
+    }
+    std::sort(parameters.begin(), parameters.end());
+    for (const std::string &text : parameters)
+        line(text);
+    for (const auto &entry : model.hssi_clusters)
+    {
+        std::vector<uint32_t> members;
+        for (const CDB_ATOM_NODE *atom : entry.second.get_atoms())
+            members.push_back(atom->get_id());
+        line("hssi_cluster " + num(entry.first.first) + " " + num(entry.first.second) + " " +
+             list(members));
+    }
 }
 
 // Every value of the record, defaults included, so that any change shows.
@@ -529,6 +576,22 @@ void DUMP_WRITER::write_device(const std::string &owner, const DEV_DEVICE &devic
     }
     else
         line(owner + " part_info none");
+    // Timing information (host/dtm_timing_info.h).
+    if (const DTM_TIMING_INFO *timing = device.get_timing_info_record())
+    {
+        line(owner + " timing_info loaded " + flag(device.is_timing_info_loaded()));
+        for (const auto &entry : timing->get_micro_node_delays())
+            line(owner + " timing_info micro_node " + num(std::get<0>(entry.first)) + " nodes " +
+                 list(std::vector<int>(std::get<1>(entry.first).begin(),
+                                       std::get<1>(entry.first).end())) +
+                 " " + num(entry.second));
+        for (const auto &entry : timing->get_re_table_node_delays())
+            line(owner + " timing_info re_table " + num(std::get<0>(entry.first)) + " " +
+                 num(std::get<1>(entry.first)) + " " + num(std::get<2>(entry.first)) + " nodes " +
+                 list(std::vector<int>(std::get<3>(entry.first).begin(),
+                                       std::get<3>(entry.first).end())) +
+                 " " + num(entry.second));
+    }
 }
 
 void DUMP_WRITER::write_package(const std::string &owner, const DEV_PKG_INFO &package)
@@ -597,6 +660,9 @@ void DUMP_WRITER::write_die(const std::string &owner, const DEV_DIE_INFO &die)
     for (const auto &entry : die.get_ints())
         line(owner + " die int " + num(entry.first.first) + " item " + num(entry.first.second) +
              " " + num(entry.second));
+    for (const auto &entry : die.get_bools())
+        line(owner + " die bool " + num(entry.first.first) + " item " + num(entry.first.second) +
+             " " + flag(entry.second));
     if (dmsk)
     {
         const DMSK_PLACE_INFO &place = *dmsk->get_place_info();
@@ -607,6 +673,15 @@ void DUMP_WRITER::write_die(const std::string &owner, const DEV_DIE_INFO &die)
                  num(entry.second->get_block_type()->get_phys_impl_enum()));
         for (const auto &entry : place.get_places())
             line(owner + " die places " + num(entry.first) + " " + list(entry.second));
+        for (const auto &entry : place.get_place_blocks())
+            if (!entry.second->get_location_text().empty())
+                line(owner + " die place_block " + num(entry.first) + " location_text " +
+                     quote(entry.second->get_location_text()));
+        line(owner + " die nx " + num(place.get_nx()));
+        if (const DMSK_PLACE_BLOCK_HIERARCHY_INFO *hierarchy = place.get_hierarchy_info())
+            for (const auto &entry : hierarchy->get_children())
+                line(owner + " die hierarchy " + num(entry.first) + " children " +
+                     list(entry.second));
         const DMSK_BACK_BIAS_REGION_INFO &bias = *place.get_back_bias_region_info();
         line(owner + " die back_bias max_tile_id " + num(bias.get_max_tile_id()) + " stride " +
              num(bias.get_tile_map_stride()) + " tile_map " + list(bias.get_tile_map()));

@@ -17,9 +17,13 @@
 
 #include "host/big_time.h"
 #include "host/cdb.h"
+#include "host/cdb_atom_definitions.h"
+#include "host/cga_parameters.h"
 #include "host/cmp_facade.h"
+#include "host/constra.h"
 #include "host/cut_acf_assignment.h"
 #include "host/cut_cdr.h"
+#include "host/cut_hssi_netlist.h"
 #include "host/cut_pll.h"
 #include "host/cut_ram_util.h"
 #include "host/dev.h"
@@ -30,6 +34,7 @@
 #include "host/logdb.h"
 #include "host/rdb.h"
 #include "host/ztk_report_utility.h"
+#include "host/zsym_sys.h"
 
 // The interned names: made in chunks, listed by id (from 1), and found by
 // their text, the index keyed by the text each name holds.
@@ -151,6 +156,20 @@ struct HOST_MODEL
     HOST_PLL_DATA plls;
     // Transceiver clock periods and common-mode texts (host/cut_cdr.h).
     HOST_CDR_DATA cdr;
+
+    // ---- transceiver cluster tables (host/constra.h, host/zsym_sys.h,
+    // host/cdb_atom_definitions.h, host/cga_parameters.h, host/cut_hssi_netlist.h) ----
+    // The device database's named texts by part; the interned symbols; the
+    // atom definition catalogue and the atom types' debug names; the atoms'
+    // parameter values and the enumeration attributes of parameter names;
+    // the transceiver clusters.
+    std::map<DEV_PART_ENUM, std::vector<HOST_DEVICE_DATABASE_TABLE>> device_database_tables;
+    HOST_SYMBOL_TABLE symbols;
+    CDB_ATOM_DEFINITIONS atom_definitions;
+    std::map<int, std::string> atom_type_debug_names;
+    HOST_PARAMETER_VALUES parameter_values;
+    std::map<std::string, int> cga_enum_attributes_by_name;
+    HOST_HSSI_CLUSTERS hssi_clusters;
 
     // ---- memory-interface pins (host/cut_acf_assignment.h, host/cut.h) ----
     // Assignments between output terms, and the I/O utility's current

@@ -8,9 +8,15 @@
 void build_pll_source_to_destination_map(const RPT_COLLECTOR *collector,
                                          RPT_PLL_SOURCE_TO_DESTINATION_MAP *src_to_dest_map)
 {
-    RPT_ASSERT(src_to_dest_map != 0);
     // A collector without a netlist has no PLLs to visit.
-    const CDB_ATOM_NETLIST *netlist = collector ? collector->m_atom_netlist : nullptr;
+    build_pll_source_to_destination_map(collector ? collector->m_atom_netlist : nullptr,
+                                        src_to_dest_map);
+}
+
+void build_pll_source_to_destination_map(const CDB_ATOM_NETLIST *netlist,
+                                         RPT_PLL_SOURCE_TO_DESTINATION_MAP *src_to_dest_map)
+{
+    RPT_ASSERT(src_to_dest_map != 0);
     if (!netlist)
         return;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class RPT_COLLECTOR;
 
@@ -25,4 +26,8 @@ typedef std::map<uint32_t, RPT_PLL_CASCADE> RPT_PLL_SOURCE_TO_DESTINATION_MAP;
 // errors "src_to_dest_map != 0", "src_pll != 0",
 // "src_pll->is_hssi_pll() || src_pll->is_pll()".
 void build_pll_source_to_destination_map(const RPT_COLLECTOR *collector,
+                                         RPT_PLL_SOURCE_TO_DESTINATION_MAP *src_to_dest_map);
+// The same from a netlist (none: nothing to visit), for the design loader's
+// checks, which have the netlist but no collector.
+void build_pll_source_to_destination_map(const CDB_ATOM_NETLIST *netlist,
                                          RPT_PLL_SOURCE_TO_DESTINATION_MAP *src_to_dest_map);

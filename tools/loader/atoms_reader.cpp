@@ -362,6 +362,7 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
                    "register_mode",
                    "bits",
                    "attributes",
+                   "parameters",
                    "facts",
                    "inputs",
                    "outputs",
@@ -427,6 +428,8 @@ void DESIGN_READER::parse_atom(const JSON &value, const JSON_PATH &path)
         }
         else if (name == "attributes")
             parse_attributes(item, item_path);
+        else if (name == "parameters")
+            parse_parameters(item, item_path);
         else if (name == "facts")
         {
             for (const auto &fact : object_of(item, item_path))
@@ -1327,6 +1330,7 @@ void DESIGN_READER::build_atom()
             node.set_attribute(attribute.kind, attribute.attribute, std::move(attribute.value));
     for (const auto &fact : m_atom.facts)
         node.set_fact(std::string(fact.first), fact.second);
+    build_parameters();
     if (m_atom.cdr_present)
         build_cdr();
     for (const INPUT_ITEMS &term : m_atom.inputs)

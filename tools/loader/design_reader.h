@@ -102,6 +102,15 @@ struct ATTRIBUTE_ITEMS
     int time_unit = 0; // a time given in a unit (value.number counted in it); 0: none
 };
 
+// A value of an atom parameter (atoms[].parameters), read by symbol.
+struct PARAMETER_ITEMS
+{
+    HOST_ATTR_KIND_ENUM kind = HOST_ATTR_BOOL;
+    std::string_view name;
+    HOST_ATTR_VALUE value;
+    int time_unit = 0; // a time given in a unit (value.number counted in it); 0: none
+};
+
 // The computed values of a fractional PLL or output counter (CUT_FFPLL_INFO);
 // each absent one stays unanswered.
 struct FFPLL_ITEMS
@@ -196,6 +205,7 @@ struct ATOM_ITEMS
     std::optional<int> register_mode;
     std::vector<std::pair<int, bool>> bits;
     std::vector<ATTRIBUTE_ITEMS> attributes;
+    std::vector<PARAMETER_ITEMS> parameters;
     std::vector<std::pair<std::string_view, int64_t>> facts;
     std::vector<INPUT_ITEMS> inputs;
     std::vector<OUTPUT_ITEMS> outputs;
@@ -234,6 +244,7 @@ struct ATOM_ITEMS
         register_mode.reset();
         bits.clear();
         attributes.clear();
+        parameters.clear();
         facts.clear();
         inputs.clear();
         outputs.clear();
@@ -281,6 +292,8 @@ struct DIE_LOCATION_ITEMS
     size_t item_count = 0;
     size_t first_int = 0; // die integer items (DEV_DIE_INFO::get_int_data)
     size_t int_count = 0;
+    size_t first_bool = 0; // die boolean items (DEV_DIE_INFO::get_bool_data)
+    size_t bool_count = 0;
 };
 
 class DESIGN_READER : public VALUE_READER
@@ -345,6 +358,9 @@ private:
     // A part's device description (parts[].device), read into the builder's
     // description of the part with the readers of the device's records.
     void read_part_device(int part, const JSON &value, const JSON_PATH &path);
+    // A part's device-database texts (parts[].database_tables;
+    // part_database_tables_reader.cpp).
+    void read_part_database_tables(int part, const JSON &value, const JSON_PATH &path);
     void read_device(const JSON &value, const JSON_PATH &path);
     // The records of a device object that a part's device description has
     // too: basic information, elements and locations; pad information,
@@ -352,6 +368,7 @@ private:
     void read_device_layout(const JSON::object_t &object, const JSON_PATH &path);
     void read_device_io(const JSON::object_t &object, const JSON_PATH &path);
     void read_bn_info(const JSON &value, const JSON_PATH &path);
+    void read_timing_info(const JSON &value, const JSON_PATH &path);
     void read_elements(const JSON &value, const JSON_PATH &path);
     void read_location_descs(const JSON &value, const JSON_PATH &path);
     void read_die(const JSON &value, const JSON_PATH &path);
@@ -400,6 +417,10 @@ private:
     void read_io_current_strengths(const JSON &value, const JSON_PATH &path);
     // The clock and data recovery data (cdr_reader.cpp).
     void read_cdr_true_vcm(const JSON &value, const JSON_PATH &path);
+    // The atom definition catalogue (atom_catalogue_reader.cpp) and the
+    // transceiver clusters, read once the atoms are (hssi_clusters_reader.cpp).
+    void read_atom_catalogue(const JSON &value, const JSON_PATH &path);
+    void read_hssi_clusters(const JSON &value, const JSON_PATH &path);
 
     void on_atom(const JSON &value, size_t position);
     void on_connection(const JSON &value, size_t position);
@@ -432,6 +453,9 @@ private:
     void parse_cdr_xgm(const JSON &value, const JSON_PATH &path);
     void check_corvanegx_views(const JSON_PATH &path) const;
     void build_corvanegx_views();
+    // The parameter values read by symbol (atoms_gm_parameters_reader.cpp).
+    void parse_parameters(const JSON &value, const JSON_PATH &path);
+    void build_parameters();
     void parse_cdr(const JSON &value, const JSON_PATH &path);
     int cdr_period_of(const JSON &value, const JSON_PATH &path) const;
     void parse_inputs(const JSON &value, const JSON_PATH &path);
@@ -467,6 +491,7 @@ private:
     std::vector<DIE_LOCATION_ITEMS> m_die_locations;
     std::vector<std::pair<int, int>> m_die_location_items;
     std::vector<std::pair<int, int>> m_die_location_ints;
+    std::vector<std::pair<int, bool>> m_die_location_bools;
     std::vector<std::pair<int, int>> m_route_segments;
     std::set<std::pair<std::string, int>> m_enum_text_keys;
     ATOM_ITEMS m_atom;

@@ -4,7 +4,9 @@
 #include "tools/loader/design_reader.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
+#include <string>
 
 namespace design_loader
 {
@@ -16,7 +18,7 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"dmsk", "loaded", "load_fails", "unload_fails", "elements", "locations",
-                   "disabled_gids", "clock_regions", "place_blocks", "back_bias"});
+                   "disabled_gids", "clock_regions", "place_blocks", "back_bias", "nx"});
     bool dmsk = true;
     if (const JSON_REF member = find(object, "dmsk"))
         dmsk = bool_of(*member, JSON_PATH(path, "dmsk"));
@@ -115,6 +117,9 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
         int x;
         int y;
         int phys_impl;
+        std::string location_text;
+        bool has_parent;
+        uint32_t parent;
     };
     std::vector<PLACE_BLOCK> blocks;
     if (const JSON_REF member = find(object, "place_blocks"))
@@ -128,7 +133,8 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
         {
             const JSON_PATH entry_path(blocks_path, i);
             const JSON::object_t &entry = object_of(entries[i], entry_path);
-            check_members(entry, entry_path, {"gid", "element", "x", "y", "phys_impl"});
+            check_members(entry, entry_path,
+                          {"gid", "element", "x", "y", "phys_impl", "location_text", "parent"});
             PLACE_BLOCK block{};
             const JSON_PATH gid_path(entry_path, "gid");
             block.gid = int_of<uint32_t>(need(entry, entry_path, "gid"), gid_path);
@@ -140,8 +146,41 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             block.y = int_of<int>(need(entry, entry_path, "y"), JSON_PATH(entry_path, "y"));
             if (const JSON_REF phys_impl = find(entry, "phys_impl"))
                 block.phys_impl = int_of<int>(*phys_impl, JSON_PATH(entry_path, "phys_impl"));
+            if (const JSON_REF text = find(entry, "location_text"))
+                block.location_text =
+                    std::string(text_of(*text, JSON_PATH(entry_path, "location_text")));
+            if (const JSON_REF parent = find(entry, "parent"))
+            {
+                block.has_parent = true;
+                block.parent = int_of<uint32_t>(*parent, JSON_PATH(entry_path, "parent"));
+            }
             blocks.push_back(block);
         }
+        // A parent is a block of the list, and not the block itself.
+        for (size_t i = 0; i < blocks.size(); ++i)
+        {
+            if (!blocks[i].has_parent)
+                continue;
+            const JSON_PATH entry_path(blocks_path, i);
+            const JSON_PATH parent_path(entry_path, "parent");
+            if (blocks[i].parent == blocks[i].gid)
+                fail(parent_path, "place block " + std::to_string(blocks[i].gid) +
+                                      " cannot be its own parent");
+            if (!seen.count(blocks[i].parent))
+                fail(parent_path, "no place block at global id " + std::to_string(blocks[i].parent));
+        }
+    }
+    int nx = 0;
+    const JSON_REF nx_member = find(object, "nx");
+    if (const JSON_REF member = nx_member)
+    {
+        const JSON_PATH nx_path(path, "nx");
+        if (!dmsk)
+            fail(nx_path, "the die width needs the die-database view (dmsk)");
+        nx = int_of<int>(*member, nx_path);
+        if (nx < 0)
+            fail(nx_path, "a die width of " + std::to_string(nx) + " is out of range " +
+                              range_text(0, std::numeric_limits<int>::max()));
     }
     // The back-bias regions (power tiles) of the grid.
     const JSON_REF back_bias = find(object, "back_bias");
@@ -200,10 +239,16 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
             const std::pair<int, int> &item = m_die_location_ints[location.first_int + k];
             m_builder.die_int(location.location, item.first, item.second);
         }
+        for (size_t k = 0; k < location.bool_count; ++k)
+        {
+            const std::pair<int, bool> &item = m_die_location_bools[location.first_bool + k];
+            m_builder.die_bool(location.location, item.first, item.second);
+        }
     }
     m_die_locations.clear();
     m_die_location_items.clear();
     m_die_location_ints.clear();
+    m_die_location_bools.clear();
     for (uint32_t gid : disabled)
         die.set_global_id_enabled(gid, false);
     if (region_lists)
@@ -212,9 +257,16 @@ void DESIGN_READER::read_die(const JSON &value, const JSON_PATH &path)
         m_builder.clock_region(region.kind, region.corners[0], region.corners[1], region.corners[2],
                                region.corners[3]);
     for (const PLACE_BLOCK &block : blocks)
-        m_builder.place_block(block.gid, block.element, block.x, block.y)
-            .edit_block_type()
-            .set_phys_impl_enum(block.phys_impl);
+    {
+        DMSK_PLACE_BLOCK &place = m_builder.place_block(block.gid, block.element, block.x, block.y);
+        place.edit_block_type().set_phys_impl_enum(block.phys_impl);
+        place.set_location_text(block.location_text);
+    }
+    for (const PLACE_BLOCK &block : blocks)
+        if (block.has_parent)
+            m_builder.place_block_parent(block.gid, block.parent);
+    if (nx_member)
+        m_builder.die_width(nx);
     if (back_bias)
     {
         DMSK_BACK_BIAS_REGION_INFO &info = m_builder.back_bias_region_info();
@@ -276,7 +328,7 @@ void DESIGN_READER::on_die_location(const JSON &value, size_t position)
 {
     const JSON_PATH path(m_die_locations_path, position);
     const JSON::object_t &entry = object_of(value, path);
-    check_members(entry, path, {"location", "items", "ints"});
+    check_members(entry, path, {"location", "items", "ints", "bools"});
     DIE_LOCATION_ITEMS location;
     location.location =
         int_of<uint32_t>(need(entry, path, "location"), JSON_PATH(path, "location"));
@@ -304,6 +356,18 @@ void DESIGN_READER::on_die_location(const JSON &value, size_t position)
         }
     }
     location.int_count = m_die_location_ints.size() - location.first_int;
+    location.first_bool = m_die_location_bools.size();
+    if (const JSON_REF map = find(entry, "bools"))
+    {
+        const JSON_PATH bools_path(path, "bools");
+        for (const auto &item : object_of(*map, bools_path))
+        {
+            const JSON_PATH item_path(bools_path, item.first);
+            m_die_location_bools.emplace_back(key_number(item.first, item_path),
+                                              bool_of(item.second, item_path));
+        }
+    }
+    location.bool_count = m_die_location_bools.size() - location.first_bool;
     m_die_locations.push_back(location);
 }
 } // namespace design_loader

@@ -25,7 +25,7 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
     check_members(object, path,
                   {"base_family", "internal_family", "family", "part", "basic_info", "elements",
                    "locations", "die", "pad_info", "pads", "package", "migration", "bn_info",
-                   "part_info"});
+                   "part_info", "timing_info"});
     const int base_family =
         int_of<int>(need(object, path, "base_family"), JSON_PATH(path, "base_family"));
     int internal_family = base_family;
@@ -51,6 +51,8 @@ void DESIGN_READER::read_device(const JSON &value, const JSON_PATH &path)
         read_bn_info(*member, JSON_PATH(path, "bn_info"));
     if (const JSON_REF member = find(object, "part_info"))
         read_part_info(*member, JSON_PATH(path, "part_info"));
+    if (const JSON_REF member = find(object, "timing_info"))
+        read_timing_info(*member, JSON_PATH(path, "timing_info"));
 }
 
 // The basic information and the element and location descriptors.

@@ -182,7 +182,9 @@ void DESIGN_READER::read_document(const JSON &root)
                    "acf_assignments",
                    "timing_models",
                    "io_current_strengths",
-                   "cdr_true_vcm"});
+                   "cdr_true_vcm",
+                   "atom_catalogue",
+                   "hssi_clusters"});
     on_format(need(object, m_root, "format"));
     if (const JSON_REF atoms = find(object, "atoms"))
         if (!m_streamed[STREAM_ATOMS])
@@ -243,6 +245,8 @@ void DESIGN_READER::read_document(const JSON &root)
         read_io_current_strengths(*value, JSON_PATH(m_root, "io_current_strengths"));
     if (const JSON_REF value = find(object, "cdr_true_vcm"))
         read_cdr_true_vcm(*value, JSON_PATH(m_root, "cdr_true_vcm"));
+    if (const JSON_REF value = find(object, "atom_catalogue"))
+        read_atom_catalogue(*value, JSON_PATH(m_root, "atom_catalogue"));
 
     // Without an atoms array the connections wait until here, and then name
     // atoms that do not exist.
@@ -250,6 +254,9 @@ void DESIGN_READER::read_document(const JSON &root)
     apply_pending_pll_sources();
     apply_pending_connections();
     apply_pending_routing_links();
+    // Clusters name atoms, which are all read by now.
+    if (const JSON_REF value = find(object, "hssi_clusters"))
+        read_hssi_clusters(*value, JSON_PATH(m_root, "hssi_clusters"));
     check_atom_locations();
     check_atom_terms();
     check_pin_directions();

@@ -78,7 +78,7 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
                       {"part", "name", "family", "traits", "migration_status", "family_variant",
                        "speed_grade", "device", "package", "pin_count", "io_count", "lcell_count",
                        "temperature_grade", "resources", "migration_targets", "migration_group",
-                       "installed", "device_description"},
+                       "installed", "device_description", "database_tables"},
                       true);
         const int number = unique_int(object, entry_path, "part", seen_numbers, "duplicate part");
         const JSON_PATH name_path(entry_path, "name");
@@ -209,6 +209,8 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
             m_builder.migration_status(number, std::move(status.first), status.second);
         if (const JSON_REF member = find(object, "device_description"))
             read_part_device(number, *member, JSON_PATH(entry_path, "device_description"));
+        if (const JSON_REF member = find(object, "database_tables"))
+            read_part_database_tables(number, *member, JSON_PATH(entry_path, "database_tables"));
     }
     // The targets of a migration status and the migration targets are parts of the list.
     for (const auto *references : {&migration_target_refs, &path_target_refs})
