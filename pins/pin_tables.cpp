@@ -252,9 +252,8 @@ void add_closing_output_columns(PIN_TABLE_CONTEXT &context, bool with_load,
                        }});
 }
 
-// The pin a reference-clock divider is fed by, through an input buffer when
-// there is one. A divider without a pin on the ports that may be left open
-// gives none.
+} // namespace
+
 const CDB_ATOM_NODE *find_refclk_divider_pin(const CDB_ATOM_NODE *divider,
                                              DEV_FAMILY_ENUM base_family,
                                              DEV_FAMILY_ENUM internal_family)
@@ -288,6 +287,9 @@ const CDB_ATOM_NODE *find_refclk_divider_pin(const CDB_ATOM_NODE *divider,
     RPT_ASSERT(pin_atom != NULL);
     return pin_atom;
 }
+
+namespace
+{
 
 // Pin name -> coupling text of the reference-clock divider the pin feeds
 // (and, where the family reports it, of the divider its partner feeds).

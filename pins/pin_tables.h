@@ -6,8 +6,19 @@
 
 #include <string>
 
+#include "host/dev.h"
+
 class CDB_ATOM_NODE;
 class CUT_ATOM_IO;
+
+// The pin a reference-clock divider is fed by, through an input buffer when
+// there is one (the coupling cells of the pin tables). A divider without a
+// pin on the ports that may be left open (base family 41; internal families
+// 8, 9, 17 and 48) gives none; elsewhere the internal errors
+// "clk_divider_iterm != NULL", "clk_divider_oterm != NULL", "pin_atom != NULL".
+const CDB_ATOM_NODE *find_refclk_divider_pin(const CDB_ATOM_NODE *divider,
+                                             DEV_FAMILY_ENUM base_family,
+                                             DEV_FAMILY_ENUM internal_family);
 
 // The decimal number of loads the pin drives, not counting registered loads
 // (combinational) or counting only those (registered). A load reached

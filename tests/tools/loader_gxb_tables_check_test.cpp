@@ -1,4 +1,5 @@
-// Tests of what the loader refuses for the transceiver tables: a channel
+// Tests of what the loader refuses for the transceiver tables (and for the
+// pin tables' coupling of a reference-clock divider's pin): a channel
 // whose row cannot be made (a port without the atom that drives it, a
 // calibration port driven by another kind of atom) is refused at that atom
 // with the table, the panel and the failed condition; a core clock summary
@@ -57,7 +58,8 @@ TEST_P(BadGxbDesign, IsRefusedAtTheAtom)
 
 // corvane_gx.json: atom 10 (position 7) a receiver, atom 20 (position 9) a
 // transmitter calibrated by atom 3; corvane_ii_gx.json: atom 21 (position
-// 9) a transmitter clocked by the CMU atom 3; tavrel_core_clock.json: atom 10
+// 9) a transmitter clocked by the CMU atom 3, atom 2 (position 1) the
+// reference-clock divider fed by pin 1; tavrel_core_clock.json: atom 10
 // (position 3) a receiver PCS whose core clock the clock buffer drives.
 INSTANTIATE_TEST_SUITE_P(
     Designs, BadGxbDesign,
@@ -81,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("the ") + RDB_CDR_TX_TABLE_NAME +
                     " table of panel 51 cannot show atom 21: channel_iterm->get_source() != NULL "
                     "fails"},
+        BAD_GXB{"ReferenceClockDividerWithoutItsPin", "corvane_ii_gx", undriven(2, 69), "/atoms/1",
+                "the pin tables cannot find the pin that feeds reference-clock divider 2: "
+                "clk_divider_oterm != NULL fails"},
         BAD_GXB{"CoreClockInputTiedHigh", "tavrel_core_clock",
                 [](nlohmann::json &d)
                 {

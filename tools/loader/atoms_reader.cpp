@@ -20,7 +20,9 @@
 #include "host/cut_ram_util.h"
 #include "host/cut_rpt_utility_counts.h"
 #include "host/gen.h"
+#include "host/msg.h"
 #include "pins/pin_cell_texts.h"
+#include "pins/pin_tables.h"
 
 namespace design_loader
 {
@@ -231,6 +233,21 @@ void DESIGN_READER::check_pin_table_atoms() const
     for (auto it = netlist.begin_node_list(); it != netlist.end_node_list(); ++it, ++position)
     {
         const CDB_ATOM_NODE *atom = *it;
+        if (atom->is_hssi_refclk_divider())
+        {
+            // The pin tables name the coupling of the pin that feeds the divider.
+            try
+            {
+                find_refclk_divider_pin(atom, facade.get_base_device_family(),
+                                        facade.get_internal_family_view()->get_internal_family_enum());
+            }
+            catch (const MSG_INTERNAL_ERROR_EXCEPTION &error)
+            {
+                fail(JSON_PATH(m_atoms_path, position),
+                     "the pin tables cannot find the pin that feeds reference-clock divider " +
+                         std::to_string(atom->get_id()) + ": " + error.get_condition() + " fails");
+            }
+        }
         if (!atom->is_pin())
             continue;
         const JSON_PATH atom_path(m_atoms_path, position);
