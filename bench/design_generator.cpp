@@ -141,6 +141,9 @@ struct LAYOUT
     uint32_t lvds_rx_sites = 0;
     uint32_t lvds_tx_sites = 0;
     std::vector<CORE_KIND_ENUM> core_kinds;
+    bool bnx_guide = false;
+
+    int family() const { return bnx_guide ? BNX_GUIDE_FAMILY : FAMILY; }
 
     uint32_t lab_count() const { return static_cast<uint32_t>(grid_width) * grid_height; }
     // Atom id of pin q, counting clock, data and LVDS receiver pins, then
@@ -186,6 +189,7 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
 {
     LAYOUT layout;
     layout.mix = generator_mix(options.atom_count);
+    layout.bnx_guide = options.bnx_guide;
     const GENERATOR_MIX &mix = layout.mix;
     layout.first_data_pin = 1 + mix.clock_pins;
     layout.first_lvds_rx_pin = layout.first_data_pin + mix.data_pins;
@@ -415,7 +419,7 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
 
     // Basic information: a LAB holds all its core atoms as logic elements (23),
     // LAB cell groups of 2 (31).
-    out << "\"device\":{\"base_family\":" << FAMILY << ",\"part\":" << PART
+    out << "\"device\":{\"base_family\":" << layout.family() << ",\"part\":" << PART
         << ",\n\"basic_info\":{\"bools\":{\"25\":false},\"ints\":{\"23\":" << CORE_ATOMS_PER_LAB
         << ",\"31\":2,\"33\":2}},"
            "\n\"elements\":[\n";
@@ -559,7 +563,72 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
             << (row ? "Row I/O" : "Column I/O") << "\"}}"
             << (pin + 1 < layout.package_pins ? ",\n" : "\n");
     }
-    out << "]}},\n";
+    out << "]}";
+    // Migration is enabled for the first two Brennic parts of the path.
+    if (layout.bnx_guide)
+        out << ",\n\"migration\":{\"parts\":[{\"part\":" << PART + 1 << "},{\"part\":" << PART + 2
+            << "}]}";
+    out << "},\n";
+}
+
+// ---- the Brennic guide's parts ----
+
+// The device description of Brennic part k (0 to BNX_GUIDE_BRENNIC_PARTS - 1),
+// sized to the design: logic (element 547) for 1.5, 3, 6 and 12 BNLEs per
+// core atom, memory blocks, PLLs by sub-type (element 50, table 0), the
+// reserved-logic multiplier and DPA BIST logic (49, 72), the memory-LAB and
+// DSP limits (73, 74), the register costs (table 14), the clock networks
+// (table 13), green and orange thresholds (tables 4 and 6) and one eligible
+// pad per pin.
+static void write_brennic_part(JSON_OUT &out, const LAYOUT &layout, int k)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    const uint32_t scale = 1u << k;
+    const uint32_t pins = 1152 + 256 * static_cast<uint32_t>(k);
+    const uint64_t logic = static_cast<uint64_t>(mix.core()) * 3 * scale / 2;
+    out << "{\"part\":" << PART + 1 + k << ",\"name\":\"BN4GEN" << (k % 2 ? "F" : "L") << pins
+        << "\",\"family\":" << BNX_GUIDE_BRENNIC_FAMILY << ",\"device\":" << 320 + k
+        << ",\"package\":" << 2 + k % 2 << ",\"pin_count\":" << pins
+        << (k + 1 < BNX_GUIDE_BRENNIC_PARTS ? "" : ",\"migration_group\":1")
+        << ",\n\"device_description\":{\"basic_info\":{\"ints\":{\"49\":10,\"72\":50,\"73\":"
+        << mix.rams * scale << ",\"74\":" << mix.dsps * scale
+        << "},\"tables\":{\"14\":[[0,1],[1,1]],"
+           "\"4\":[[0,80],[1,85],[2,85],[3,75],[5,80],[6,80],[10,85],[12,90],[13,101]],"
+           "\"6\":[[0,95],[1,100],[2,100],[3,100],[5,95],[6,95],[10,100],[12,100],[13,101]],"
+           "\"13\":[[16,"
+        << 16 * scale << ",0,16]]}},\n\"elements\":[{\"element\":547,\"total_count\":" << logic
+        << "},{\"element\":260,\"total_count\":" << mix.rams * scale
+        << "},{\"element\":261,\"total_count\":" << mix.rams * scale / 8
+        << "},{\"element\":50,\"total_count\":" << 8 * scale << ",\"tables\":{\"0\":[[27,"
+        << 4 * scale << "],[31," << 4 * scale << "]]}},{\"element\":394,\"total_count\":4}"
+        << ",{\"element\":392,\"total_count\":1},{\"element\":396,\"total_count\":1}"
+        << ",{\"element\":393,\"total_count\":1},{\"element\":27,\"total_count\":1}],\n"
+           "\"pads\":[";
+    for (uint32_t pad = 0; pad < pins; ++pad)
+        out << (pad ? "," : "") << "{\"bools\":{\"0\":true,\"50\":false,\"59\":false"
+            << (pad % 4 == 0 ? ",\"65\":true,\"68\":true,\"117\":true" : "")
+            << (pad % 4 == 1 ? ",\"66\":true,\"68\":true,\"118\":true,\"127\":true" : "")
+            << (pad % 8 == 2 ? ",\"34\":true" : "") << (pad % 32 == 3 ? ",\"24\":true" : "")
+            << "}}";
+    out << "]}}";
+}
+
+// The design part and the Brennic parts: the first three on its migration
+// path, the last in its migration group only.
+static void write_bnx_guide_parts(JSON_OUT &out, const LAYOUT &layout)
+{
+    out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"KVGEN1\",\"family\":"
+        << BNX_GUIDE_FAMILY << ",\"device\":70,\"package\":1,\"pin_count\":" << layout.package_pins
+        << ",\"migration_group\":1,\"migration_targets\":[";
+    for (int k = 0; k + 1 < BNX_GUIDE_BRENNIC_PARTS; ++k)
+        out << (k ? "," : "") << PART + 1 + k;
+    out << "],\"strings\":{\"0\":\"KVGEN1-F1517\"}}";
+    for (int k = 0; k < BNX_GUIDE_BRENNIC_PARTS; ++k)
+    {
+        out << ",\n";
+        write_brennic_part(out, layout, k);
+    }
+    out << "],\n";
 }
 
 // ---- atoms ----
@@ -577,6 +646,25 @@ static void write_placement(JSON_OUT &out, uint32_t location, int location_eleme
     if (lab >= 0)
         out << ",\"lab\":" << lab;
     out << ",\"element_type\":" << element_type;
+}
+
+// The LUT of a Brennic-guide logic cell (its second LUT function, the one the
+// Kolvar estimate reads): one of a few common functions of up to four inputs
+// (the 16-bit truth table repeated over the 64-bit mask), so
+// the BNLE estimate meets the same masks again and again, as in a real design.
+static void write_bnx_guide_lut(JSON_OUT &out, uint32_t id)
+{
+    struct LUT
+    {
+        uint16_t table;
+        int inputs;
+    };
+    static const LUT s_luts[] = {{0x8888, 2}, {0x6666, 2}, {0xEEEE, 2}, {0xCACA, 3},
+                                 {0x8000, 4}, {0x6996, 4}, {0xFE00, 4}, {0xE8E8, 3}};
+    const LUT &lut = s_luts[id % (sizeof s_luts / sizeof s_luts[0])];
+    const uint64_t mask = lut.table * UINT64_C(0x0001000100010001);
+    out << ",\"facts\":{\"lut_mask_b\":" << static_cast<int64_t>(mask)
+        << ",\"num_lut_inputs\":" << lut.inputs << "}";
 }
 
 static int clock_domain_of_core(const LAYOUT &layout, uint32_t core)
@@ -742,7 +830,9 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         case CORE_LOGIC_CELL:
             write_atom_head(out, id, ATOM_LOGIC_CELL, "\"lcell\",\"lcell_comb\"");
             write_placement(out, location, ELEMENT_LE, ELEMENT_LE, lab);
-            out << ",\"lcell_mode\":1";
+            out << ",\"lcell_mode\":" << (layout.bnx_guide ? BNX_GUIDE_LOGIC_CELL : 1);
+            if (layout.bnx_guide)
+                write_bnx_guide_lut(out, id);
             // The enable hubs' nets are named: the LVDS tables show them.
             if (core < mix.hubs)
                 out << ",\"outputs\":[{\"port\":" << OUT_COMB << ",\"index\":0,\"name\":\"top|blk"
@@ -1029,13 +1119,29 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     LAYOUT layout = make_layout(options, random);
     JSON_OUT out(stream);
     out << "{\"format\":\"panelworks-design/1\",\"revision\":\"" << options.revision << "\",\n";
-    out << "\"families\":[{\"family\":" << FAMILY
-        << ",\"name\":\"Corvane V\",\"new_ddb_support\":true,\"traits\":[10,22]}],\n";
-    out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"CVGEN1\",\"family\":" << FAMILY
-        << ",\"strings\":{\"0\":\"CVGEN1-F1517\"}}],\n";
+    if (layout.bnx_guide)
+    {
+        out << "\"families\":[{\"family\":" << BNX_GUIDE_FAMILY
+            << ",\"name\":\"Kolvar\",\"new_ddb_support\":true},{\"family\":"
+            << BNX_GUIDE_BRENNIC_FAMILY
+            << ",\"name\":\"Brennic IV\"}],\n";
+        write_bnx_guide_parts(out, layout);
+    }
+    else
+    {
+        out << "\"families\":[{\"family\":" << FAMILY
+            << ",\"name\":\"Corvane V\",\"new_ddb_support\":true,\"traits\":[10,22]}],\n";
+        out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"CVGEN1\",\"family\":" << FAMILY
+            << ",\"strings\":{\"0\":\"CVGEN1-F1517\"}}],\n";
+    }
     write_device(out, layout);
-    out << "\"chip\":{\"device_name\":\"CVGEN1\",\"routed\":true,"
-           "\"values\":{\"crc_clock_divisor\":2}},\n";
+    out << "\"chip\":{\"device_name\":\"" << (layout.bnx_guide ? "KVGEN1" : "CVGEN1")
+        << "\",\"routed\":true,\"values\":{\"crc_clock_divisor\":2}},\n";
+    // The Brennic guide counts the design's RAM through the RAM utility and
+    // shows the logic-cell count the placement gives.
+    if (layout.bnx_guide)
+        out << "\"utility_counts\":{\"cut_ram_util.family." << BNX_GUIDE_FAMILY
+            << "\":1,\"ale_count\":" << layout.mix.logic_cells << "},\n";
     // The user texts of the PLL type and of the DLL and clock delay control
     // settings the panels show.
     out << "\"enum_texts\":[{\"domain\":\"CDB_PLL_TYPE_ENUM\",\"value\":1,"
@@ -1048,7 +1154,21 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
            "{\"domain\":\"CDB_CLK_DELAY_CTRL_DELAY_CHAIN_MODE_ENUM\",\"value\":1,"
            "\"text\":\"Static\"},\n"
            "{\"domain\":\"CDB_CLK_DELAY_CTRL_DELAY_CHAIN_MODE_ENUM\",\"value\":2,"
-           "\"text\":\"Dynamic\"}],\n";
+           "\"text\":\"Dynamic\"}";
+    // The device and package names of the Brennic guide's columns.
+    if (layout.bnx_guide)
+    {
+        out << ",\n{\"domain\":\"device\",\"value\":70,\"text\":\"KVGEN1\"}"
+               ",\n{\"domain\":\"package\",\"value\":1,\"text\":\"F"
+            << layout.package_pins
+            << "\"}"
+               ",\n{\"domain\":\"package\",\"value\":2,\"text\":\"F1152\"}"
+               ",\n{\"domain\":\"package\",\"value\":3,\"text\":\"H1152\"}";
+        for (int k = 0; k < BNX_GUIDE_BRENNIC_PARTS; ++k)
+            out << ",\n{\"domain\":\"device\",\"value\":" << 320 + k << ",\"text\":\"BN4GEN"
+                << k << "\"}";
+    }
+    out << "],\n";
     write_atoms(out, layout);
     out << "\"connections\":[\n";
     bool first = true;

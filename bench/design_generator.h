@@ -93,6 +93,16 @@ constexpr uint32_t DLL_GID_BASE = 0x24000;
 constexpr uint32_t CLK_DELAY_CTRL_GID_BASE = 0x25000;
 constexpr uint32_t CORE_GID_BASE = 0x100000;
 
+// The Brennic-guide design (GENERATOR_OPTIONS::bnx_guide): a Kolvar device
+// (internal family 7) whose part migrates to Brennic IV parts (family 32),
+// each with the device description the guide reads, and one more Brennic
+// part in the migration group only. Its logic cells carry the Kolvar
+// combinational-cell mode and a LUT mask.
+constexpr int BNX_GUIDE_FAMILY = 7;
+constexpr int BNX_GUIDE_BRENNIC_FAMILY = 32;
+constexpr int BNX_GUIDE_BRENNIC_PARTS = 4; // parts 2 to 5; 2 to 4 on the migration path
+constexpr int BNX_GUIDE_LOGIC_CELL = 242;
+
 constexpr uint32_t CORE_ATOMS_PER_LAB = 12;
 constexpr uint32_t MIN_ATOMS = 24;
 constexpr uint32_t MAX_ATOMS = 50000000;
@@ -103,6 +113,8 @@ struct GENERATOR_OPTIONS
     uint32_t atom_count = 10000;
     uint32_t seed = 1;
     std::string revision = "bench";
+    // The same netlist as a design of the Brennic guide's family (above).
+    bool bnx_guide = false;
 };
 
 // How many atoms of each kind a design of atom_count atoms has. The node list

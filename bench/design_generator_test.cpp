@@ -626,6 +626,48 @@ TEST(DesignGenerator, StandardRunFillsThePeripheryPanels)
 // The Yosys netlist of the side-by-side benchmark holds the design's netlist:
 // one cell per atom under the atom's name, every net driven exactly once, and
 // every link of the design a net from the source's output bit to the input.
+// The Brennic-guide design: the same netlist on a Kolvar device whose part
+// migrates to Brennic parts; a standard run files the Brennic guide with one
+// column per Brennic part (by pin count), the migratable part with room to
+// spare "High", the part on the path without migration enabled "Medium"
+// (its package), the group-only part "None" (its package) and the smallest
+// part, whose logic the design exceeds, "None" (a resource).
+TEST(DesignGenerator, BnxGuideDesignKeepsTheNetlistAndFilesTheGuide)
+{
+    const uint32_t atoms = 5000;
+    GENERATOR_OPTIONS options;
+    options.atom_count = atoms;
+    const nlohmann::json plain = nlohmann::json::parse(generate_design_json(options));
+    options.bnx_guide = true;
+    const std::string text = generate_design_json(options);
+    const nlohmann::json guide = nlohmann::json::parse(text);
+    EXPECT_EQ(guide["connections"], plain["connections"]);
+    ASSERT_EQ(guide["atoms"].size(), plain["atoms"].size());
+    for (size_t k = 0; k < plain["atoms"].size(); ++k)
+        ASSERT_EQ(guide["atoms"][k]["kinds"], plain["atoms"][k]["kinds"]) << k;
+    EXPECT_EQ(guide["device"]["base_family"], BNX_GUIDE_FAMILY);
+
+    DESIGN_BUILDER builder;
+    load_design_text(text, "generated.json", builder);
+    builder.output_directory(scratch_output_directory());
+    {
+        RPT_MANAGER manager(&builder.facade());
+        manager.do_fitter_reports(true);
+    }
+    const RDB_TABLE_OBJECT *table =
+        find_table(*host_model().report->get_root_folder(), RDB_BN_DEVICE_RESOURCE_GUIDE);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(row_texts(*table, 0),
+              (std::vector<std::string>{RDB_RESOURCE_SP, "Corvane IV-E KVGEN1   ", "BN4GEN0L ",
+                                        "BN4GEN1F ", "BN4GEN2L ", "BN4GEN3F "}));
+    EXPECT_EQ(row_texts(*table, 1),
+              (std::vector<std::string>{RDB_MIGRATION_COMPATIBILITY, " ", "None", "High",
+                                        "Medium", "None"}));
+    EXPECT_EQ(row_texts(*table, 2),
+              (std::vector<std::string>{RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Resource", " ",
+                                        "Package", "Package"}));
+}
+
 TEST(YosysNetlist, HoldsTheDesignsAtomsAndLinks)
 {
     GENERATOR_OPTIONS options;

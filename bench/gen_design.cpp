@@ -1,7 +1,9 @@
 // pwgen: writes a synthetic design of N atoms in the design description
 // format, to a file or to standard output, for the benchmarks and by hand.
 // With --yosys it writes the same netlist as a Yosys JSON netlist instead.
-//   pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--out FILE]
+// With --bnx-guide the design is of the Brennic guide's family (a Kolvar
+// device with Brennic migration targets) instead of Corvane V.
+//   pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--bnx-guide] [--out FILE]
 #include "bench/design_generator.h"
 
 #include <cerrno>
@@ -13,7 +15,7 @@
 #include <string>
 
 static const char USAGE[] =
-    "usage: pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--out FILE]\n";
+    "usage: pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--bnx-guide] [--out FILE]\n";
 
 static uint32_t parse_count(const std::string &option, const std::string &text)
 {
@@ -44,6 +46,11 @@ int main(int argc, char **argv)
             if (option == "--yosys")
             {
                 yosys = true;
+                continue;
+            }
+            if (option == "--bnx-guide")
+            {
+                options.bnx_guide = true;
                 continue;
             }
             if (i + 1 >= argc)

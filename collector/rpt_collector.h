@@ -28,6 +28,12 @@ class RPT_DEVICE_INFO;
 class RPT_LOGICAL_MEMORY;
 class RUTIL_RAM_ESTIMATOR;
 struct RPT_USAGE_RECORD;
+struct RPT_LANTRY_REVERSE_DRG_USAGE;
+struct RPT_LANTRY_REVERSE_DRG_CAPACITY;
+struct RPT_BNIII_REVERSE_DRG_USAGE;
+struct RPT_BNIII_REVERSE_DRG_CAPACITY;
+struct RPT_LANTRY_DRG_DESIGN_USAGE;
+class RPT_LANTRY_DRG_RESOURCE_TABLE;
 
 // The placed logic cells of each LAB, one inner list per LAB. The inner
 // lists belong to this vector and go with it; the atoms are the netlist's.
@@ -729,6 +735,117 @@ public:
     RDB_TABLE_OBJECT *collect_gm_gxb_rx_table();
     RDB_TABLE_OBJECT *collect_gm_gxb_tx_table();
     RDB_TABLE_OBJECT *collect_gm_gxb_pll_table();
+    /// @}
+
+    /// \name Lantry device resource guide table (migration/rpt_lantry_drg_table.cpp)
+    /// @{
+    // The table phase of panel 3's Lantry guide: the new table
+    // RDB_LANTRY_DEVICE_RESOURCE_GUIDE, owned by the caller, from the design
+    // usage and the seven display parts' resources; null (with a debug line)
+    // when the migration path query of the design's part fails. The
+    // stopwatch's lap goes into the elapsed-time debug line. Internal errors
+    // "device!=0", "migr_info!=0", "Unexpected color", "Unexpected migration
+    // constraint reason" and those of the resource table.
+    RDB_TABLE_OBJECT *build_lantry_drg_table(const RPT_LANTRY_DRG_DESIGN_USAGE &usage,
+                                             const RPT_LANTRY_DRG_RESOURCE_TABLE &resources,
+                                             const DEV_BASIC_INFO *basic_info,
+                                             GEN_STOPWATCH &stopwatch);
+    /// @}
+
+    /// \name Lantry device resource guide (migration/rpt_lantry_device_resource_guide.cpp)
+    /// @{
+    // Panel 3 for Pelder designs: the design's resources beside the seven
+    // Lantry display parts, a new table owned by the caller; none (with a
+    // debug line) when the device database does not offer seven distinct
+    // installed Lantry parts. Stores the comb BNLE estimate in the netlist's
+    // integer attribute 31 and reuses it in a later run on the same netlist.
+    // Internal errors "basic_info != NULL", "bn_info != NULL",
+    // "m_base_device_family == DEV_FAMILY_PELDER", "m_atom_netlist != NULL",
+    // "CUT_RAM_UTIL::family_uses_cut_ram_util(m_internal_device_family)" and
+    // those of the resource table, the estimates and the table phase.
+    RDB_TABLE_OBJECT *collect_lantry_device_resource_guide();
+    /// @}
+
+    /// \name BNIII reverse resource guide measurements (migration/rpt_bniii_reverse_drg_usage.cpp)
+    /// @{
+    // What the BNIII design uses, from one walk over the netlist; the caller
+    // has checked the device, its basic and its Brennic building-block
+    // information. Internal errors "die_info != 0", "iface != NULL",
+    // "m_atom_netlist != NULL", "k>=0 && k<=max_lut_inputs". CRC and
+    // remote-update blocks are counted; RAM blocks of type 0 or an unknown
+    // type are left out and PLLs of an unknown type count in the total only,
+    // each with a debug line.
+    RPT_BNIII_REVERSE_DRG_USAGE count_bniii_reverse_drg_usage(bool dump) const;
+    // What each part offers, entry k for part k, read from devices made in
+    // one device-manager account that is closed before returning (also when
+    // an internal error leaves). Internal errors "ciii_device != 0",
+    // "ciii_basic_info != 0", "num_cols > 1", "pad_info != 0", "pad != 0",
+    // "mram_desc != NULL", "meab_desc != NULL".
+    std::vector<RPT_BNIII_REVERSE_DRG_CAPACITY>
+    get_bniii_reverse_drg_capacities(const std::vector<DEV_PART_ENUM> &parts, bool dump) const;
+    /// @}
+
+    /// \name BNIII reverse resource guide (migration/rpt_bniii_reverse_device_resource_guide.cpp)
+    /// @{
+    // Panel 5: the design beside each Corvane III part it could go back to,
+    // a new table owned by the caller; none (with a debug line) when the
+    // part list of the migration path cannot be read. Internal errors
+    // "m_dev_device != NULL", "bniii_basic_info != NULL",
+    // "m_base_device_family == DEV_FAMILY_BNX", "bn_info != NULL",
+    // "migr_info != 0" and those of the row lists and the measurements.
+    RDB_TABLE_OBJECT *collect_bniii_reverse_device_resource_guide();
+    /// @}
+
+    /// \name Brennic device resource guide (migration/rpt_bnx_device_resource_guide.cpp)
+    /// @{
+    // Panel 3 for designs whose device has Brennic migration targets: the new
+    // table RDB_BN_DEVICE_RESOURCE_GUIDE, owned by the caller, one column per
+    // installed Brennic part on the migration path; null (with a debug line)
+    // when there is none. Internal errors
+    // "m_device_info->enable_display_bnx_style_drg_info_reporting()",
+    // "device != 0", "migr_info != 0", "Invalid FPGA device support",
+    // "Unexpected migration constraint reason", "Unexpected color" and those
+    // of the guide record.
+    RDB_TABLE_OBJECT *collect_bn_device_resource_guide();
+    /// @}
+
+    /// \name Reverse resource guide targets (migration/rpt_reverse_drg_targets.cpp)
+    /// @{
+    // Whether migration to the part is enabled for the current device
+    // (DMGR_UTILITY::get_current_device); reads no collector state. Internal
+    // error "rev_migr_info != 0" when the device has no migration information.
+    bool part_is_reverse_migration_target(DEV_PART_ENUM part) const;
+    /// @}
+
+    /// \name Lantry reverse resource guide measurements (migration/rpt_lantry_reverse_drg_usage.cpp)
+    /// @{
+    // What the Lantry design uses, from one walk over the netlist (empty
+    // entries passed over), in the device's Brennic building blocks and in
+    // atoms. The record owns the RAM packager, the checker and the packed
+    // slice records, which end with it. Internal errors "iface != NULL",
+    // "bn_info != NULL", "CUT_RAM_UTIL::family_uses_cut_ram_util(
+    // m_internal_device_family)", "k>=0 && k<=max_lut_inputs".
+    RPT_LANTRY_REVERSE_DRG_USAGE count_lantry_reverse_drg_usage();
+    // What the candidate FPGA part offers, read from a device made in the
+    // caller's open account and from the Lantry device's per-FPGA-device
+    // tables; logs its counts, the pad and block counts only under the dump
+    // flag. Internal errors "rev_drg_device != 0", "rev_drg_basic_info != 0",
+    // "dsp_desc != NULL", "mem_desc != NULL", "pad_info != 0", "pad != 0".
+    RPT_LANTRY_REVERSE_DRG_CAPACITY
+    get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT account,
+                                    const DEV_BASIC_INFO *lantry_basic_info, bool dump);
+    /// @}
+
+    /// \name Lantry reverse resource guide (migration/rpt_lantry_reverse_device_resource_guide.cpp)
+    /// @{
+    // Panel 4: the Lantry design beside each Corvane II part it could go back
+    // to, a new table owned by the caller; none (with debug lines) without a
+    // candidate part or when the part list or migration path cannot be read.
+    // Internal errors "m_dev_device != NULL", "basic_info != NULL",
+    // "m_base_device_family == DEV_FAMILY_LANTRY", "m_atom_netlist != NULL",
+    // "migr_info != 0", those of the column lists and rows and those of the
+    // measurements.
+    RDB_TABLE_OBJECT *collect_lantry_reverse_device_resource_guide();
     /// @}
 
     // ---- context, read directly by the builders ----

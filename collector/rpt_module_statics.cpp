@@ -22,8 +22,10 @@ std::vector<RPT_IO_STANDARD_ROW *> s_io_standard_row_vec;
 std::vector<IO_GROUP> s_iovcc_row_vec;
 std::vector<IO_GROUP> s_iognd_row_vec;
 std::vector<int32_t> s_resource_guide_list;
+int s_dont_use_new_mlab_estimate = -1;
 
 void rpt_reload_module_switches()
 {
     g_pin_table_display_debug_location = read_pin_table_display_debug_location();
+    s_dont_use_new_mlab_estimate = cfg_is_on("rpt_dont_use_new_mlab_estimate", false) ? 1 : 0;
 }

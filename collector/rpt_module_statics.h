@@ -43,8 +43,15 @@ extern std::vector<RPT_IO_STANDARD_ROW *> s_io_standard_row_vec;
 extern std::vector<IO_GROUP> s_iovcc_row_vec;
 extern std::vector<IO_GROUP> s_iognd_row_vec;
 
-// Entries of the Device Resource Guide display.
+// Entries of the Device Resource Guide display: the Lantry parts the forward
+// guide shows, in column order. Unlike the rest, emptied at the start of
+// every compilation (rpt_reset_lantry_drg_display_list), since it is built
+// from the device database of the compilation that filled it.
 extern std::vector<int32_t> s_resource_guide_list;
+
+// "rpt_dont_use_new_mlab_estimate" as the Brennic guide's design count
+// read it on its first use: 1 on, 0 off, -1 not read yet.
+extern int s_dont_use_new_mlab_estimate;
 
 // Reads the load-time switches again from the configuration variables.
 // A hook for tests and the runner, which set the variables after the

@@ -203,6 +203,8 @@ CDB_ATOM_NODE::EXTRAS &CDB_ATOM_NODE::edit_extras()
         m_extras->hssi_tx = CDB_ATOM_HSSI_TX(this);
         m_extras->cdr_xgm = CDB_ATOM_CDR_XGM(this);
         m_extras->msk_pll = CDB_ATOM_MSK_PLL(this);
+        m_extras->lantry_io = CDB_ATOM_LANTRY_IO(this);
+        m_extras->pdr_io = CDB_ATOM_PDR_IO(this);
     }
     return *m_extras;
 }
@@ -297,7 +299,8 @@ void CDB_ATOM_NODE::set_attribute(HOST_ATTR_KIND_ENUM kind, int attribute, HOST_
 void CDB_ATOM_NETLIST::clear_all_flags()
 {
     for (CDB_ATOM_NODE *node : m_node_list)
-        node->clear_all_flags();
+        if (node)
+            node->clear_all_flags();
 }
 
 int CDB_ATOM_NETLIST::get_int_attribute(int key, int default_value) const

@@ -77,6 +77,7 @@ class CDB_RE_NODE;
 class CDB_RE_OBJECT;
 class CDB_RE_OBJECT;
 class TAPI_MANAGER;
+class CDB_ATOM_LUT_FUNCTION;
 
 class CDB_ATOM_ITERM
 {
@@ -295,6 +296,34 @@ private:
     const CDB_ATOM_NODE *m_node;
 };
 
+// An atom of kind lantry_io seen as an I/O atom of the Lantry atom library
+// (CDB_ATOM_NODE::dynamic_cast_to_CDB_ATOM_LANTRY_IO, host/cdb_lantry_io.cpp):
+// a DQS strobe pin when its fact "dqs" is not 0.
+class CDB_ATOM_LANTRY_IO
+{
+public:
+    explicit CDB_ATOM_LANTRY_IO(const CDB_ATOM_NODE *node) : m_node(node) {}
+    bool is_dqs() const;
+    const CDB_ATOM_NODE *get_atom() const { return m_node; }
+
+private:
+    const CDB_ATOM_NODE *m_node;
+};
+
+// An atom of kind pdr_io seen as an I/O atom of the Pelder atom library
+// (CDB_ATOM_NODE::dynamic_cast_to_CDB_ATOM_PDR_IO, host/cdb_pdr_io.cpp): a
+// DQS strobe pin when its fact "dqs" is not 0.
+class CDB_ATOM_PDR_IO
+{
+public:
+    explicit CDB_ATOM_PDR_IO(const CDB_ATOM_NODE *node) : m_node(node) {}
+    bool is_dqs() const;
+    const CDB_ATOM_NODE *get_atom() const { return m_node; }
+
+private:
+    const CDB_ATOM_NODE *m_node;
+};
+
 // Corvane II GX transceiver channels: transmitters (type 368) and receivers (369).
 constexpr int CDB_ATOM_CORVANEIIGX_HSSI_TX_ENUM = 368;
 constexpr int CDB_ATOM_CORVANEIIGX_HSSI_RX_ENUM = 369;
@@ -422,6 +451,12 @@ public:
     const CDB_ATOM_CDR_XGM *get_cdr_xgm_data() const;
     // The atom as a mask-level PLL (host/cdb_msk_pll.cpp); null unless it is of kind pll.
     const CDB_ATOM_MSK_PLL *dynamic_cast_to_CDB_ATOM_MSK_PLL() const;
+    // The atom as a Lantry I/O atom (host/cdb_lantry_io.cpp); null unless it
+    // is of kind lantry_io.
+    const CDB_ATOM_LANTRY_IO *dynamic_cast_to_CDB_ATOM_LANTRY_IO() const;
+    // The atom as a Pelder I/O atom (host/cdb_pdr_io.cpp); null unless it is
+    // of kind pdr_io.
+    const CDB_ATOM_PDR_IO *dynamic_cast_to_CDB_ATOM_PDR_IO() const;
 
     bool bit_is_legal(CDB_ATOM_BITS_ENUM bit) const { return m_legal_bits.count(bit) != 0; }
     bool test_bit(CDB_ATOM_BITS_ENUM bit) const { return m_set_bits.count(bit) != 0; }
@@ -474,6 +509,11 @@ public:
     // The LUT mask behind one of the cell's outputs: the fact
     // "lut_mask_for_output.<port>.<index>" of the term; -1 when not given.
     int64_t get_lut_mask_for_output(const CDB_ATOM_OTERM *oterm) const;
+    // The cell's LUTs (host/cdb_lut_function.h): the LUT, and the two LUTs
+    // of a cell that has two.
+    CDB_ATOM_LUT_FUNCTION get_lut_function() const;
+    CDB_ATOM_LUT_FUNCTION get_lut_function_a() const;
+    CDB_ATOM_LUT_FUNCTION get_lut_function_b() const;
 
     // Attributes, keyed by (kind, attribute number); null when absent.
     const HOST_ATTR_VALUE *find_attribute(HOST_ATTR_KIND_ENUM kind, int attribute) const;
@@ -492,7 +532,8 @@ public:
         m_kinds.set(kind, on);
         // The family views of these kinds are kept with the extras.
         if (on && (kind == CDB_ATOM_KIND_hssi_rx || kind == CDB_ATOM_KIND_hssi_tx ||
-                   kind == CDB_ATOM_KIND_cdr_xgm || kind == CDB_ATOM_KIND_pll))
+                   kind == CDB_ATOM_KIND_cdr_xgm || kind == CDB_ATOM_KIND_pll ||
+                   kind == CDB_ATOM_KIND_lantry_io || kind == CDB_ATOM_KIND_pdr_io))
             edit_extras();
     }
     void set_element_type(DEV_ELEMENT_ENUM element) { m_element_type = element; }
@@ -535,6 +576,10 @@ private:
         CDB_ATOM_HSSI_TX hssi_tx{nullptr};
         CDB_ATOM_CDR_XGM cdr_xgm{nullptr};
         CDB_ATOM_MSK_PLL msk_pll{nullptr};
+        // The Lantry I/O view of atoms of kind lantry_io.
+        CDB_ATOM_LANTRY_IO lantry_io{nullptr};
+        // The Pelder I/O view of atoms of kind pdr_io.
+        CDB_ATOM_PDR_IO pdr_io{nullptr};
         CDB_MACROCELL_INFO macrocell_info;
         CDB_PTERM_LIST pterms;
     };
@@ -595,6 +640,9 @@ public:
     CDB_ATOM_NODE *find_atom(uint32_t id) const;
     // Room for about that many more atoms (a hint).
     void reserve(size_t atoms);
+    // Appends an empty entry to the node list, as a netlist that lost an
+    // atom may hold one; walks of the list must pass over it.
+    void add_empty_entry() { m_node_list.push_back(nullptr); }
 
 private:
     friend class CDB_ATOM_NODE;

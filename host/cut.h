@@ -120,6 +120,12 @@ public:
     static int get_serdes_tx_fifos_used(const CDB_ATOM_NETLIST *netlist);
     static int get_serdes_rx_fifos_used(const CDB_ATOM_NETLIST *netlist);
 
+    // The utilities' warning about migrating the design's FPGA part to a
+    // Lantry part (host/cut_lantry_warning.cpp): records the call with both
+    // part texts and writes the warning line on the message channel.
+    static void cut_rpt_generate_lantry_warning(const std::string &fpga_part,
+                                                const std::string &lantry_part);
+
 private:
     CMP_FACADE *m_facade;
 };
@@ -133,6 +139,11 @@ public:
     static bool atom_is_router_created_wire(const CDB_ATOM_NODE *atom);
     // The atom's fact "wire_lut" (host/cut_lutram.cpp); false for none.
     static bool atom_is_wire_lut(const CDB_ATOM_NODE *atom);
+    // The atom's fact "num_lut_inputs", the LUT inputs the cell uses; 0 for
+    // none or when not given (host/cut_lcell_lut_facts.cpp).
+    static int get_num_lut_inputs(const CDB_ATOM_NODE *atom);
+    // The atom's fact "arithmetic_mode_lcell"; false for none.
+    static bool atom_is_arithmetic_mode_lcell(const CDB_ATOM_NODE *atom);
     // The term itself, or, when its source's atom is a router-created wire,
     // that wire's first connected input term, repeated until the source is
     // no such wire (host/cut_atom_io_connectivity.cpp); null for none.

@@ -79,3 +79,10 @@ uint32_t CUT_RAM_UTIL::get_data_width(const CDB_ATOM_NODE *atom, CDB_RAM_PORT_EN
     const HOST_RAM_PORT *ram_port = find_port(atom, port);
     return ram_port ? ram_port->data_width : 0;
 }
+
+uint32_t CUT_RAM_UTIL::get_ram_uid_location(const DEV_DEVICE *, const CDB_ATOM_NODE *atom)
+{
+    if (!atom)
+        return 0xFFFFFFFFu;
+    return static_cast<uint32_t>(atom->get_fact("ram_uid_location", atom->get_location_index()));
+}

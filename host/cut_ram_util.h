@@ -87,6 +87,8 @@ struct HOST_RAM_ATOM
     std::map<std::pair<DB_OUTPUT_PORT_TYPE, int>, CDB_RAM_SLICE_INFO> slices;
 };
 
+class DEV_DEVICE;
+
 // Every answer is the atom's record; an atom without one, or a port outside
 // A and B, answers 0, false, an empty content or no slice.
 class CUT_RAM_UTIL
@@ -96,6 +98,13 @@ class CUT_RAM_UTIL
                             CDB_RAM_FLAG_ENUM flag);
     static CDB_RAM_BLOCK_TYPE_ENUM get_block_type(const CDB_ATOM_NODE *atom);
     static CDB_RAM_BLOCK_TYPE_ENUM get_target_block_type(const CDB_ATOM_NODE *atom);
+    // (host/cut_ram_rom.cpp) Whether the RAM is an intrinsic ROM of the
+    // device (its contents are the device's, not the design's): the atom's
+    // fact "ram_intrinsic_rom" is not 0.
+    static bool is_intrinsic_rom(const CDB_ATOM_NODE *atom);
+    // A location shared by every RAM atom of one physical block: the atom's
+    // fact "ram_uid_location", else its location index (host/cut_ram_util.cpp).
+    static uint32_t get_ram_uid_location(const DEV_DEVICE *device, const CDB_ATOM_NODE *atom);
     // The slice the output term carries, or null.
     static const CDB_RAM_SLICE_INFO *get_slice_info(const CDB_ATOM_NODE *atom,
                                                     const CDB_ATOM_OTERM *oterm);

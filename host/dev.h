@@ -29,6 +29,12 @@ typedef int DEV_TEMPERATURE_ENUM;
 typedef int DEV_RESOURCE_ENUM;
 
 constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
+// Part numbers that name no real part: no part at all, the generic part
+// and the end of the part numbering. Real parts lie strictly between
+// DEV_PART_INVALID and DEV_PART_GENERIC (the design loader refuses others).
+constexpr DEV_PART_ENUM DEV_PART_INVALID = 0;
+constexpr DEV_PART_ENUM DEV_PART_GENERIC = 65535;
+constexpr DEV_PART_ENUM DEV_PART_MAX = 65536;
 constexpr DEV_VOLTAGE_ENUM DEV_VOLTAGE_INVALID = 0;
 constexpr uint32_t DEV_ILLEGAL_PIN_ID = 0xFFFFFFFFu;
 constexpr uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
@@ -50,6 +56,10 @@ constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_MAX = 1863; // element numbers run from 0
 constexpr int DEV_BASIC_INFO_INT_ALES_PER_LAB = 23;
 constexpr int DEV_BASIC_INFO_INT_CRC_CLOCK_DIVISOR_FALLBACK = 43;
 constexpr int DEV_BASIC_INFO_INT_CRC_CLOCK_DIVISOR = 45;
+// The reserved logic of a Brennic device for reporting: a constant and a
+// multiplier in percent of the used logic.
+constexpr int DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING = 48;
+constexpr int DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING = 49;
 constexpr int DEV_LOCATION_DESC_INT_SIZE = 1; // -1: the coordinate has no size
 constexpr DEV_LOCATION_ENUM DEV_LOCATION_INVALID = 0;
 constexpr DEV_LOCATION_ENUM DEV_LOCATION_X = 13;
@@ -190,7 +200,8 @@ public:
     // is known, its device is that number and it is installed (HOST_PART::installed).
     bool device_is_installed(DEV_DEVICE_ENUM device, DEV_PART_ENUM part) const;
     // The parts of the listed families that the part can migrate to, in
-    // database order.
+    // database order. A part the database does not hold is a failed query:
+    // the list is left empty and the result is -1 (an empty path is 0).
     int get_migration_path(DEV_PART_ENUM part, std::vector<DEV_PART_ENUM> &path, bool flag,
                            const std::vector<DEV_FAMILY_ENUM> &families, int number,
                            bool last_flag) const;
@@ -204,7 +215,9 @@ public:
     // criterion is FILTER_ANY, which every part matches, or the part's text
     // of it: the family's user text (dstr_get_user_string, domain "family"),
     // the package's user text (domain "package"), the decimal pin count and
-    // the decimal speed grade; texts are compared exactly.
+    // the decimal speed grade; texts are compared exactly. A family text
+    // that no family of the database has is a failed query: the list is left
+    // empty and the result is -1 (no matching part is 0).
     static constexpr const char *FILTER_ANY = "Any";
     int filter_part_list(std::vector<DEV_PART_ENUM> &parts, const std::string &family,
                          const std::string &package, const std::string &pin_count,
@@ -906,7 +919,9 @@ public:
     static DEV_DEVICE *get_current_device();
 
     // ---- devices of other parts (host/dmgr_accounts.cpp) ----
-    // Opens a new account; accounts are numbered from 1 in the order opened.
+    // Opens a new account; accounts are numbered upwards from 1 in the order
+    // opened, and a number is never given twice in the process (also not
+    // after a model reset).
     static DMGR_ACCOUNT open_account();
     // A new device of the part, made in the account from the part's device
     // description (DESIGN_BUILDER::part_device); null when the part has no

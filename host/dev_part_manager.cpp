@@ -20,6 +20,19 @@ template <typename TEXT> bool criterion_matches(const std::string &criterion, TE
 {
     return criterion == DEV_PART_MANAGER::FILTER_ANY || criterion == text();
 }
+// Whether some family of the database, described or given to a part, has
+// that user text.
+bool family_text_is_known(const std::string &text)
+{
+    const HOST_MODEL &model = host_model();
+    for (const auto &family : model.families)
+        if (dstr_get_user_string(DSTR_FAMILY_DOMAIN, family.first) == text)
+            return true;
+    for (const auto &part : model.parts)
+        if (dstr_get_user_string(DSTR_FAMILY_DOMAIN, part.second.family) == text)
+            return true;
+    return false;
+}
 } // namespace
 
 DEV_PACKAGE_ENUM DEV_PART_MANAGER::get_pkg_of(DEV_PART_ENUM part) const
@@ -72,10 +85,12 @@ int DEV_PART_MANAGER::get_migration_path(DEV_PART_ENUM part, std::vector<DEV_PAR
                                          bool) const
 {
     path.clear();
-    if (const HOST_PART *entry = find_part(part))
-        for (DEV_PART_ENUM target : entry->migration_targets)
-            if (family_listed(families, get_family_of(target)))
-                path.push_back(target);
+    const HOST_PART *entry = find_part(part);
+    if (!entry)
+        return -1;
+    for (DEV_PART_ENUM target : entry->migration_targets)
+        if (family_listed(families, get_family_of(target)))
+            path.push_back(target);
     return static_cast<int>(path.size());
 }
 
@@ -100,6 +115,8 @@ int DEV_PART_MANAGER::filter_part_list(std::vector<DEV_PART_ENUM> &parts, const 
                                        const std::string &speed_grade, bool, bool) const
 {
     parts.clear();
+    if (family != FILTER_ANY && !family_text_is_known(family))
+        return -1;
     for (const auto &entry : host_model().parts)
     {
         const HOST_PART &part = entry.second;

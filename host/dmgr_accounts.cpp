@@ -24,8 +24,12 @@ std::unique_ptr<DEV_DEVICE> DEV_DEVICE::make_instance() const
 
 DMGR_ACCOUNT DMGR_UTILITY::open_account()
 {
+    // Numbers are never reused in the process, not even by a fresh model, so
+    // an account number kept from an earlier model is simply not open.
+    static DMGR_ACCOUNT s_last_opened = 0;
     HOST_DEVICE_ACCOUNTS &accounts = host_model().device_accounts;
-    const DMGR_ACCOUNT account = ++accounts.last_opened;
+    const DMGR_ACCOUNT account = ++s_last_opened;
+    accounts.last_opened = account;
     accounts.open[account];
     return account;
 }

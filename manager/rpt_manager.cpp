@@ -13,6 +13,7 @@
 #include "host/services.h"
 #include "host/thr_drl.h"
 #include "manager/rpt_panel_table.h"
+#include "migration/rpt_lantry_drg_resources.h"
 
 // Base families whose logic utilisation uses the new (fractional) style.
 static bool is_new_logic_util_style_family(DEV_FAMILY_ENUM family)
@@ -84,6 +85,9 @@ void RPT_MANAGER::update_logic_util_report_style()
 
 void RPT_MANAGER::do_fitter_reports(bool run_flag)
 {
+    // A compilation starts with no Lantry display list: one left from an
+    // earlier compilation in this process belongs to another device database.
+    rpt_reset_lantry_drg_display_list();
     check_family_and_style();
     if (m_facade->is_preplace_only())
         create_preplace_only_reports(run_flag);
@@ -93,6 +97,7 @@ void RPT_MANAGER::do_fitter_reports(bool run_flag)
 
 void RPT_MANAGER::prepare_panel_collection(bool run_flag)
 {
+    rpt_reset_lantry_drg_display_list();
     check_family_and_style();
     if (run_flag && m_new_logic_util_style_family)
         fix_up_logic_element_counts();

@@ -26,8 +26,6 @@ static DEV_FAMILY_ENUM base_family(const RPT_PANEL_REQUEST &request)
     return request.facade->get_base_device_family();
 }
 
-static bool gate_run(const RPT_PANEL_REQUEST &request) { return request.run_flag; }
-
 static bool gate_classic(const RPT_PANEL_REQUEST &request)
 {
     return rpt_is_classic_style(request.logic_util_style, request.new_logic_util_style_family);
@@ -36,6 +34,12 @@ static bool gate_classic(const RPT_PANEL_REQUEST &request)
 static bool gate_fractional(const RPT_PANEL_REQUEST &request)
 {
     return rpt_is_fractional_style(request.logic_util_style, request.new_logic_util_style_family);
+}
+
+// Panel 3 is made afresh only when the fit ran; a reused fit keeps its guide.
+static bool gate_device_resource_guide(const RPT_PANEL_REQUEST &request)
+{
+    return request.run_flag && !request.facade->is_fit_result_reused();
 }
 
 static bool gate_lantry_reverse_guide(const RPT_PANEL_REQUEST &request)
@@ -143,6 +147,25 @@ static std::vector<std::unique_ptr<RDB_OBJECT>> collect_memory_contents(
     return panels;
 }
 
+// Panel 3: the Lantry guide for Pelder designs, except internal families 46
+// and 47 and unless switched off; otherwise the Brennic guide of the families
+// that have Brennic migration targets.
+static bool lantry_guide_applies(const RPT_PANEL_REQUEST &request)
+{
+    const DEV_FAMILY_ENUM internal_family = request.facade->get_internal_device_family();
+    return base_family(request) == 6 && internal_family != 46 && internal_family != 47 &&
+           !cfg_is_on("rpt_skip_lantry_drg", false);
+}
+
+static RDB_OBJECT *collect_device_resource_guide(const RPT_PANEL_REQUEST &request)
+{
+    if (lantry_guide_applies(request))
+        return request.collector->collect_lantry_device_resource_guide();
+    if (request.device_info->enable_display_bnx_style_drg_info_reporting())
+        return request.collector->collect_bn_device_resource_guide();
+    return nullptr;
+}
+
 // ---- the table ----
 
 #define ROW(value, gate, collector, folder) {value, #value, gate, collector, nullptr, folder, false}
@@ -151,11 +174,12 @@ static std::vector<std::unique_ptr<RDB_OBJECT>> collect_memory_contents(
 static const RPT_PANEL_ENTRY s_panel_table[] = {
     ROW(RPT_PANEL_RESERVED_1, nullptr, nullptr, RPT_FOLDER_NONE),
     ROW(RPT_PANEL_FILES_READ, nullptr, rpt_collect_files_read_panel, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE, gate_run, nullptr, RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE, gate_lantry_reverse_guide, nullptr,
-        RPT_FOLDER_RESULTS),
-    ROW(RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE, gate_bniii_reverse_guide, nullptr,
-        RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE, gate_device_resource_guide,
+        collect_device_resource_guide, RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE, gate_lantry_reverse_guide,
+        collect<&RPT_COLLECTOR::collect_lantry_reverse_device_resource_guide>, RPT_FOLDER_RESULTS),
+    ROW(RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE, gate_bniii_reverse_guide,
+        collect<&RPT_COLLECTOR::collect_bniii_reverse_device_resource_guide>, RPT_FOLDER_RESULTS),
     ROW(RPT_PANEL_RESERVED_6, nullptr, nullptr, RPT_FOLDER_NONE),
     ROW(RPT_PANEL_PIN_FILE, nullptr, collect<&RPT_COLLECTOR::collect_pin_file_object>,
         RPT_FOLDER_RESULTS),

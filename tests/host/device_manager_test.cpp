@@ -202,7 +202,6 @@ TEST(DevicePartManager, MigrationPathHoldsTheListedFamiliesInDatabaseOrder)
         {1, {FPGA}, {}},
         {1, {}, {}},
         {40, {LANTRY, BRENNIC}, {}}, // a part without targets
-        {999, {LANTRY}, {}},         // an unknown part
     };
     for (const auto &c : cases)
     {
@@ -257,7 +256,6 @@ TEST(DevicePartManager, FilterMatchesEachCriterionOrAny)
         {{"Brennic", "Any", "Any", "Any"}, {30, 50}}, // a family without a name: its text
         {{"Corvane II", "Any", "Any", "Any"}, {1}},
         {{"Any", "Any", "Any", "Any"}, {1, 5, 12, 30, 40, 41, 50, 60}},
-        {{"lantry", "Any", "Any", "Any"}, {}},
         {{"Lantry", "FBGA", "Any", "Any"}, {12, 40, 41}},
         {{"Lantry", "FBGA", "484", "Any"}, {12, 40}},
         {{"Lantry", "Any", "484", "4"}, {40}},
@@ -273,6 +271,24 @@ TEST(DevicePartManager, FilterMatchesEachCriterionOrAny)
                   static_cast<int>(c.expected.size()));
         EXPECT_EQ(found, c.expected);
     }
+}
+
+// A query that cannot be answered says so with -1 and an empty list, so that
+// a guide can tell it from a part without migration targets.
+TEST(DevicePartManager, FailedListQueriesGiveMinusOne)
+{
+    DESIGN_BUILDER design;
+    build_parts(design);
+    DEV_PART_MANAGER parts;
+    std::vector<DEV_PART_ENUM> found = {77};
+    EXPECT_EQ(parts.get_migration_path(999, found, true, {LANTRY}, 16, true), -1); // unknown part
+    EXPECT_TRUE(found.empty());
+    found = {77};
+    // A family text no family has (texts are compared exactly).
+    EXPECT_EQ(parts.filter_part_list(found, "lantry", "Any", "Any", "Any", true, true), -1);
+    EXPECT_TRUE(found.empty());
+    // A known family without matching parts is an answer: none.
+    EXPECT_EQ(parts.filter_part_list(found, "Lantry", "Any", "Any", "9", true, true), 0);
 }
 
 // ---- part properties -------------------------------------------------------------------

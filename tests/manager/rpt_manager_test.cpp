@@ -599,6 +599,9 @@ TEST(RptManagerGates, BniiiReverseGuideAnnouncesItselfOnlyWhenOpen)
     DESIGN_BUILDER design;
     build_served_design(design);
     design.base_family(31);
+    // The guide itself needs the device's Brennic cells; its part has no
+    // migration path to read, so it files nothing.
+    design.bn_info();
     RPT_MANAGER manager(&design.facade());
     manager.collect_report_panel(RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE, true);
     EXPECT_FALSE(has_text("Starting RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE"));

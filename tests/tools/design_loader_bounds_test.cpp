@@ -374,6 +374,14 @@ std::vector<BAD_DESIGN> bad_designs()
          doc(R"("wildcard_conflicts": [{"kind": 40, "node": "a", "wildcards": ["*"],
              "value": 1}])"),
          "/wildcard_conflicts/0/value", "expected a text, found the integer 1"},
+
+        // The netlist's integer attributes, keyed by attribute number.
+        {"NetlistIntAttributeKeyNotANumber",
+         doc(R"("chip": {"netlist_int_attributes": {"comb": 5}})"),
+         "/chip/netlist_int_attributes/comb", "key \"comb\" is not a decimal integer"},
+        {"NetlistIntAttributeBeyondInt",
+         doc(R"("chip": {"netlist_int_attributes": {"31": 2147483648}})"),
+         "/chip/netlist_int_attributes/31", "2147483648 is out of range"},
     };
 }
 } // namespace

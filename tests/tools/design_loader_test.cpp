@@ -250,6 +250,10 @@ std::vector<PLACED_ERROR_CASE> placed_error_cases()
          "duplicate part name \"P\""},
         {"MissingPartName", doc(R"("parts": [{"part": 1}])"), "/parts/0/name",
          "missing required member"},
+        {"PartNumberZero", doc(R"("parts": [{"part": 0, "name": "A"}])"), "/parts/0/part",
+         "a part number of 0 is out of range (1 to 65534)"},
+        {"PartNumberGeneric", doc(R"("parts": [{"part": 65535, "name": "A"}])"), "/parts/0/part",
+         "a part number of 65535 is out of range (1 to 65534)"},
 
         // The device.
         {"DeviceNotObject", doc(R"("device": [])"), "/device",

@@ -13,7 +13,7 @@ void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
     const JSON::object_t &object = object_of(value, path);
     check_members(object, path,
                   {"device_name", "routed", "switches", "values", "power_tiles",
-                   "migration_targets", "section"});
+                   "migration_targets", "section", "netlist_int_attributes"});
     CDB_CHIP_DB_ENTRY &chip = m_builder.chip();
     if (const JSON_REF member = find(object, "device_name"))
         chip.set_device_name(std::string(text_of(*member, JSON_PATH(path, "device_name"))));
@@ -32,6 +32,17 @@ void DESIGN_READER::read_chip(const JSON &value, const JSON_PATH &path)
         for (const auto &entry : object_of(*member, values_path))
             chip.set_value(std::string(entry.first),
                            int_of<int>(entry.second, JSON_PATH(values_path, entry.first)));
+    }
+    if (const JSON_REF member = find(object, "netlist_int_attributes"))
+    {
+        const JSON_PATH attributes_path(path, "netlist_int_attributes");
+        CDB_ATOM_NETLIST &netlist = m_builder.netlist();
+        for (const auto &entry : object_of(*member, attributes_path))
+        {
+            const JSON_PATH entry_path(attributes_path, entry.first);
+            netlist.set_int_attribute(key_number(entry.first, entry_path),
+                                      int_of<int>(entry.second, entry_path));
+        }
     }
     if (const JSON_REF member = find(object, "power_tiles"))
     {

@@ -81,6 +81,12 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
                        "installed", "device_description", "database_tables"},
                       true);
         const int number = unique_int(object, entry_path, "part", seen_numbers, "duplicate part");
+        // The numbers of no part, the generic part and the end of the
+        // numbering are no real parts.
+        if (number <= DEV_PART_INVALID || number >= DEV_PART_GENERIC)
+            fail(JSON_PATH(entry_path, "part"),
+                 "a part number of " + std::to_string(number) + " is out of range " +
+                     range_text(DEV_PART_INVALID + 1, DEV_PART_GENERIC - 1));
         const JSON_PATH name_path(entry_path, "name");
         const std::string name(text_of(need(object, entry_path, "name"), name_path));
         if (!seen_names.insert(name).second)

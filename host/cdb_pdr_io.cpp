@@ -1,0 +1,13 @@
+// The Pelder I/O view of an atom: what the Pelder atom library tells about a
+// pin beyond the common atom kinds. Its answers are the atom's facts.
+#include "host/cdb.h"
+
+const CDB_ATOM_PDR_IO *CDB_ATOM_NODE::dynamic_cast_to_CDB_ATOM_PDR_IO() const
+{
+    return is_pdr_io() && m_extras ? &m_extras->pdr_io : nullptr;
+}
+
+bool CDB_ATOM_PDR_IO::is_dqs() const
+{
+    return m_node && m_node->get_fact("dqs") != 0;
+}
