@@ -1,8 +1,8 @@
 // Writes a synthetic placed design: a Corvane V device whose LAB grid is sized
 // to the core, a package with one pad per pin, clock regions, and a netlist of
 // pins, PLLs, clock buffers, a mixed core and the periphery blocks of a large
-// design (LVDS channels, DLLs, clock delay control blocks), each atom fed only
-// by earlier ones.
+// design (LVDS channels, DLLs, clock delay control blocks, transceiver
+// channels with their PLLs), each atom fed only by earlier ones.
 #include "bench/design_generator.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -130,6 +131,7 @@ struct LAYOUT
     uint32_t first_clk_delay_ctrl = 0;
     uint32_t first_output_pin = 0;
     uint32_t first_lvds_tx_pin = 0;
+    uint32_t first_gxb = 0;
     uint32_t labs_used = 0;
     int grid_width = 0;
     int grid_height = 0;
@@ -202,6 +204,7 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
     layout.first_clk_delay_ctrl = layout.first_dll + mix.dlls;
     layout.first_output_pin = layout.first_clk_delay_ctrl + mix.clock_delay_ctrls;
     layout.first_lvds_tx_pin = layout.first_output_pin + mix.output_pins;
+    layout.first_gxb = layout.first_lvds_tx_pin + mix.lvds_transmitters;
 
     // About 85% of the LABs are used.
     layout.labs_used = (mix.core() + CORE_ATOMS_PER_LAB - 1) / CORE_ATOMS_PER_LAB;
@@ -301,6 +304,13 @@ static POINT dll_point(const LAYOUT &layout, uint32_t dll)
     POINT point = pll_point(layout, dll);
     point.z += PERIPHERY_BLOCK_Z;
     return point;
+}
+
+// Transceiver atom `offset` (counted from the first): the transceiver
+// column right of the core, sixteen blocks a row.
+static POINT gxb_point(const LAYOUT &layout, uint32_t offset)
+{
+    return {layout.grid_width + 1, static_cast<int>(offset / 16), static_cast<int>(offset % 16)};
 }
 
 static uint32_t clk_delay_ctrl_clock_pin(const LAYOUT &layout, uint32_t block)
@@ -525,6 +535,11 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     {
         write_location(out, CLK_DELAY_CTRL_GID_BASE + block, clk_delay_ctrl_point(layout, block),
                        0);
+        out << ",\n";
+    }
+    for (uint32_t offset = 0; offset < mix.gxb_atoms(); ++offset)
+    {
+        write_location(out, GXB_GID_BASE + offset, gxb_point(layout, offset), 0);
         out << ",\n";
     }
     for (uint32_t core = 0; core < mix.core(); ++core)
@@ -780,6 +795,231 @@ static void write_periphery_atoms(JSON_OUT &out, const LAYOUT &layout)
     }
 }
 
+// ---- transceivers ----
+
+// Corvane V transceiver channels as the receiver, transmitter and PLL
+// property tables read them. A group starts with its reference clock select
+// and CMU PLL; then each channel: the receiver's serial pin, buffer,
+// reference clock select, CDR PLL, deserializer, PCS interface, common PCS
+// interface and PCS, then the transmitter's PCS, PCS interface, clock
+// generation block, serializer, buffer and serial pin. Every atom is fed
+// only by earlier ones. Even channels use the standard PCS, odd ones the 10G
+// PCS.
+namespace
+{
+struct GXB_ATOM_TEMPLATE
+{
+    int type;
+    const char *kinds;      // members of the kinds array
+    const char *attributes; // members of the attributes object, or ""
+    int outputs[2];         // the output ports it drives (index 0)
+    int output_count;
+};
+
+struct GXB_LINK_TEMPLATE
+{
+    uint32_t from;
+    int from_port;
+    uint32_t to;
+    int to_port;
+};
+
+constexpr uint32_t GXB_GROUP_SPAN =
+    GXB_GROUP_ATOMS + GXB_GROUP_CHANNELS * (GXB_RX_ATOMS + GXB_TX_ATOMS);
+constexpr uint32_t GXB_CHANNEL_ATOMS = GXB_RX_ATOMS + GXB_TX_ATOMS;
+constexpr uint32_t GXB_CGB = 10;    // the channel's clock generation block
+constexpr uint32_t GXB_CMU_PLL = 1; // the group's CMU PLL
+constexpr int GXB_CMU_CLOCK_OUT = 6872;
+constexpr int GXB_CGB_CLOCK_IN = 6783;
+
+const char *const GXB_PLL_ATTRIBUTES_HEAD =
+    "\"int\":{\"CGA_INT_M_COUNTER\":20,\"CGA_INT_PD_L_COUNTER\":2,\"CGA_INT_PFD_L_COUNTER\":2,"
+    "\"CGA_INT_REF_CLK_DIV\":1},\"enum\":{\"CGA_ENUM_PCIE_FREQ_CONTROL\":0,\"CGA_ENUM_FB_SEL\":0},"
+    "\"time\":{\"CGA_TIME_REFERENCE_CLOCK_FREQUENCY\":{\"number\":125,\"unit\":9},"
+    "\"CGA_TIME_OUTPUT_CLOCK_FREQUENCY\":{\"number\":2500,\"unit\":9}}";
+
+const GXB_ATOM_TEMPLATE GXB_GROUP_TEMPLATE[GXB_GROUP_ATOMS] = {
+    {9300, "\"cdr_refclk_select\"", "\"enum\":{\"CGA_ENUM_CDR_REFCLK_SELECT\":1}", {4510, 0}, 1},
+    {9300, "\"cmu_pll\"", "", {GXB_CMU_CLOCK_OUT, 0}, 1},
+};
+
+const GXB_ATOM_TEMPLATE GXB_CHANNEL_TEMPLATE[GXB_CHANNEL_ATOMS] = {
+    {9300, "", "", {1, 0}, 1},
+    {9300,
+     "\"hssi_pma_rx_buf\"",
+     "\"uint\":{\"CGA_UINT_RX_BUF_DC_GAIN\":1,\"CGA_UINT_RX_BUF_AC_GAIN\":2},"
+     "\"enum\":{\"CGA_ENUM_PM_RX_SD_TERM_SEL\":1,\"CGA_ENUM_RX_BUF_EQ_BW_SEL\":0,"
+     "\"CGA_ENUM_RX_BUF_SERIAL_LOOPBACK\":0,\"CGA_ENUM_RX_BUF_VCCELA_VOLTAGE\":1}",
+     {4775, 0},
+     1},
+    {9300, "\"cdr_refclk_select\"", "\"enum\":{\"CGA_ENUM_CDR_REFCLK_SELECT\":0}", {4510, 0}, 1},
+    {9300, "\"cmu_pll\"", "", {6871, 4256}, 2},
+    {9300,
+     "\"hssi_pma_rx_deser\"",
+     "\"uint\":{\"CGA_UINT_MODE\":40},\"bool\":{\"CGA_BOOL_AUTO_NEGOTIATION\":false,"
+     "\"CGA_BOOL_DESER_BIT_SLIP_ENABLE\":false,\"CGA_BOOL_SDCLK_ENABLE\":true,"
+     "\"CGA_BOOL_PMA_DIRECT\":false}",
+     {7747, 0},
+     1},
+    {9300, "\"hssi_rx_pcs_pma_interface\"", "", {7773, 0}, 1},
+    {9300,
+     "\"hssi_common_pcs_pma_interface\"",
+     "\"enum\":{\"CGA_ENUM_HD_KWDT_COM_PCS_PMA_IF_PPMSEL\":3,"
+     "\"CGA_ENUM_HD_KWDT_COM_PCS_PMA_IF_PPM_DEASSERT_EARLY\":0,"
+     "\"CGA_ENUM_HD_KWDT_COM_PCS_PMA_IF_PPM_COUNTER_LIMIT\":2}",
+     {0, 0},
+     0},
+    {9300,
+     "\"hssi_8g_rx_pcs\"",
+     "\"enum\":{\"CGA_ENUM_HD_PCS8G_DIGI_RX_PROT_MODE\":10,\"CGA_ENUM_HD_PCS8G_DIGI_RX_HIP_MODE\":"
+     "0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_PCS_BYPASS\":0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_WA_BOUNDARY_LOCK_CTRL\":1,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_RUNLENGTH_CHECK\":1,\"CGA_ENUM_HD_PCS8G_DIGI_RX_DESKEW\":0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_RATE_MATCH\":0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_EIGHTB_TENB_DECODER\":1,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_BYTE_DESERIALIZER\":1,\"CGA_ENUM_HD_PCS8G_DIGI_RX_BYTE_ORDER\":0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_RX_PHASE_COMPENSATION_FIFO\":1}",
+     {0, 0},
+     0},
+    {9300,
+     "\"hssi_8g_tx_pcs\"",
+     "\"enum\":{\"CGA_ENUM_HD_PCS8G_DIGI_TX_PROT_MODE\":10,\"CGA_ENUM_HD_PCS8G_DIGI_TX_PCS_"
+     "BYPASS\":0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_TX_PHASE_COMPENSATION_FIFO\":1,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_TX_BYTE_SERIALIZER\":1,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_TX_EIGHTB_TENB_ENCODER\":1,\"CGA_ENUM_HD_PCS8G_DIGI_TX_TX_BITSLIP\":"
+     "0,"
+     "\"CGA_ENUM_HD_PCS8G_DIGI_TX_CTRL_PLANE_BONDING_CONSUMPTION\":1}",
+     {4775, 0},
+     1},
+    {9300, "\"hssi_tx_pcs_pma_interface\"", "", {7817, 0}, 1},
+    {166,
+     "\"hssi_pma_tx_cgb\"",
+     "\"uint\":{\"CGA_UINT_MODE\":20,\"CGA_UINT_X1_DIV_M_SEL\":1},"
+     "\"bool\":{\"CGA_BOOL_AUTO_NEGOTIATION\":false},\"enum\":{\"CGA_ENUM_X1_CLOCK_SOURCE_SEL\":0,"
+     "\"CGA_ENUM_XN_CLOCK_SOURCE_SEL\":1},\"time\":{\"CGA_TIME_DATA_RATE\":{\"number\":5000,"
+     "\"unit\":13}}",
+     {4191, 0},
+     1},
+    {9300,
+     "\"hssi_pma_tx_ser\"",
+     "\"uint\":{\"CGA_UINT_MODE\":20},\"bool\":{\"CGA_BOOL_PM_SER_SER_LOOPBACK\":false,"
+     "\"CGA_BOOL_PRE_TAP_EN\":false,\"CGA_BOOL_POST_TAP_1_EN\":true,"
+     "\"CGA_BOOL_AUTO_NEGOTIATION\":false,\"CGA_BOOL_PMA_DIRECT\":false}",
+     {4775, 0},
+     1},
+    {9300,
+     "\"hssi_pma_tx_buf\"",
+     "\"uint\":{\"CGA_UINT_TX_BUF_PRE_TAP\":0,\"CGA_UINT_TX_BUF_VOD_MAIN_TAP\":25,"
+     "\"CGA_UINT_TX_BUF_FIRST_POST_TAP\":6,\"CGA_UINT_TX_BUF_SECOND_POST_TAP\":0,"
+     "\"CGA_UINT_TX_BUF_SLEW_RATE\":5,\"CGA_UINT_TX_BUF_RX_DET\":0},"
+     "\"enum\":{\"CGA_ENUM_PM_TX_TERM_SEL\":1,\"CGA_ENUM_TX_BUF_RX_DET_OUTPUT\":0},"
+     "\"bool\":{\"CGA_BOOL_TX_BUF_SIG_INV_PRE_TAP\":false,"
+     "\"CGA_BOOL_TX_BUF_SIG_INV_2ND_TAP\":false}",
+     {4775, 0},
+     1},
+    {9300, "", "", {0, 0}, 0},
+};
+
+// The 10G PCS of an odd channel replaces atoms 5 (its interface's output),
+// 7 and 8 of the template.
+const GXB_ATOM_TEMPLATE GXB_10G_RX_INTERFACE = {
+    9300, "\"hssi_rx_pcs_pma_interface\"", "", {10280, 0}, 1};
+const GXB_ATOM_TEMPLATE GXB_10G_RX_PCS = {
+    9300,
+    "\"hssi_10g_rx_pcs\"",
+    "\"enum\":{\"CGA_ENUM_HD_PCS10G_RX_CHNL_PROT_MODE\":2,\"CGA_ENUM_HD_PCS10G_RX_CHNL_GB_RX_"
+    "IDWIDTH\":4,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_GB_RX_ODWIDTH\":3,\"CGA_ENUM_HD_PCS10G_RX_CHNL_LPBK_MODE\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_DESCRM_BYPASS\":0,\"CGA_ENUM_HD_PCS10G_RX_CHNL_DESCRM_MODE\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_FRMSYNC_BYPASS\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_FRMSYNC_MFRM_LENGTH\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_DEC_64B66B_RXSM_BYPASS\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_RX_SM_BYPASS\":0,\"CGA_ENUM_HD_PCS10G_RX_CHNL_CRCCHK_BYPASS\":1,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_RXFIFO_MODE\":1,\"CGA_ENUM_HD_PCS10G_RX_CHNL_MASTER_CLK_SEL\":0,"
+    "\"CGA_ENUM_HD_PCS10G_RX_CHNL_RD_CLK_SEL\":1}",
+    {0, 0},
+    0};
+const GXB_ATOM_TEMPLATE GXB_10G_TX_PCS = {
+    9300,
+    "\"hssi_10g_tx_pcs\"",
+    "\"enum\":{\"CGA_ENUM_HD_PCS10G_TX_CHNL_PROT_MODE\":2,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_CTRL_PLANE_BONDING\":0,\"CGA_ENUM_HD_PCS10G_TX_CHNL_WR_CLK_SEL\":"
+    "0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_GB_TX_IDWIDTH\":3,\"CGA_ENUM_HD_PCS10G_TX_CHNL_GB_TX_ODWIDTH\":4,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_TXFIFO_MODE\":1,\"CGA_ENUM_HD_PCS10G_TX_CHNL_FRMGEN_BYPASS\":0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_FRMGEN_MFRM_LENGTH\":0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_CRCGEN_BYPASS\":0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_ENC_64B66B_TXSM_BYPASS\":0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_SCRM_BYPASS\":1,\"CGA_ENUM_HD_PCS10G_TX_CHNL_SCRM_SEED\":0,"
+    "\"CGA_ENUM_HD_PCS10G_TX_CHNL_SCRM_MODE\":0}",
+    {9966, 0},
+    1};
+
+// The links within one channel; the standard PCS's ports, then the 10G
+// PCS's for the two links that differ.
+const GXB_LINK_TEMPLATE GXB_CHANNEL_LINKS[] = {
+    {0, 1, 1, 6335},     {1, 4775, 3, 2895},   {2, 4510, 3, 3154},   {3, 6871, 4, 6766},
+    {3, 4256, 6, 3223},  {4, 7747, 5, 6815},   {5, 7773, 7, 6505},   {8, 4775, 9, 6825},
+    {9, 7817, 11, 6335}, {10, 4191, 11, 3075}, {11, 4775, 12, 6335}, {12, 4775, 13, 1},
+};
+const GXB_LINK_TEMPLATE GXB_10G_RX_PCS_LINK = {5, 10280, 7, 9258};
+const GXB_LINK_TEMPLATE GXB_10G_TX_PCS_LINK = {8, 9966, 9, 9580};
+
+uint32_t gxb_group_first(const LAYOUT &layout, uint32_t group)
+{
+    return layout.first_gxb + group * GXB_GROUP_SPAN;
+}
+uint32_t gxb_channel_first(const LAYOUT &layout, uint32_t channel)
+{
+    return gxb_group_first(layout, channel / GXB_GROUP_CHANNELS) + GXB_GROUP_ATOMS +
+           channel % GXB_GROUP_CHANNELS * GXB_CHANNEL_ATOMS;
+}
+
+// The template of transceiver atom `id`.
+const GXB_ATOM_TEMPLATE &gxb_atom_template(const LAYOUT &layout, uint32_t id)
+{
+    const uint32_t offset = id - layout.first_gxb;
+    const uint32_t within = offset % GXB_GROUP_SPAN;
+    if (within < GXB_GROUP_ATOMS)
+        return GXB_GROUP_TEMPLATE[within];
+    const uint32_t channel = offset / GXB_GROUP_SPAN * GXB_GROUP_CHANNELS +
+                             (within - GXB_GROUP_ATOMS) / GXB_CHANNEL_ATOMS;
+    const uint32_t k = (within - GXB_GROUP_ATOMS) % GXB_CHANNEL_ATOMS;
+    if (channel % 2 == 1 && k == 5)
+        return GXB_10G_RX_INTERFACE;
+    if (channel % 2 == 1 && k == 7)
+        return GXB_10G_RX_PCS;
+    if (channel % 2 == 1 && k == 8)
+        return GXB_10G_TX_PCS;
+    return GXB_CHANNEL_TEMPLATE[k];
+}
+} // namespace
+
+static void write_gxb_atoms(JSON_OUT &out, const LAYOUT &layout)
+{
+    const uint32_t atoms = layout.mix.gxb_atoms();
+    for (uint32_t offset = 0; offset < atoms; ++offset)
+    {
+        const uint32_t id = layout.first_gxb + offset;
+        const GXB_ATOM_TEMPLATE &atom = gxb_atom_template(layout, id);
+        write_atom_head(out, id, atom.type, atom.kinds);
+        out << ",\"location\":" << GXB_GID_BASE + offset;
+        // The PLLs differ only in whether they clock the clock generation
+        // blocks (the group's CMU PLL) or not (a receiver's CDR PLL).
+        if (std::string_view(atom.kinds) == "\"cmu_pll\"")
+            out << ",\"attributes\":{\"bool\":{\"CGA_BOOL_L_COUNTER_PD_CLOCK_DISABLE\":false,"
+                   "\"CGA_BOOL_POWERDOWN\":false,\"CGA_BOOL_REVERSE_SERIAL_LPBK\":false,"
+                   "\"CGA_BOOL_CGB_CLK_ENABLE\":"
+                << (offset % GXB_GROUP_SPAN == GXB_CMU_PLL ? "true" : "false") << "},"
+                << GXB_PLL_ATTRIBUTES_HEAD << '}';
+        else if (*atom.attributes)
+            out << ",\"attributes\":{" << atom.attributes << '}';
+        out << '}' << (offset + 1 < atoms ? ",\n" : "\n");
+    }
+}
+
 static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
 {
     const GENERATOR_MIX &mix = layout.mix;
@@ -871,10 +1111,12 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN,
                         "\"pin\",\"io_pad\",\"output\"");
         write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO, ELEMENT_IO);
-        out << ",\"bits\":{\"5\":true},\"facts\":{\"io_output_buffer\":" << layout.pin_atom(pin_index)
-            << "},\"outputs\":[{\"port\":" << OUT_COMB << ",\"name\":\"top|pin"
-            << layout.pin_atom(pin_index) << "\"}]}" << (pin + 1 < output_pins ? ",\n" : "\n");
+        out << ",\"bits\":{\"5\":true},\"facts\":{\"io_output_buffer\":"
+            << layout.pin_atom(pin_index) << "},\"outputs\":[{\"port\":" << OUT_COMB
+            << ",\"name\":\"top|pin" << layout.pin_atom(pin_index) << "\"}]}"
+            << (pin + 1 < output_pins || mix.gxb_atoms() > 0 ? ",\n" : "\n");
     }
+    write_gxb_atoms(out, layout);
     out << "],\n";
 }
 
@@ -921,10 +1163,39 @@ public:
         for (uint32_t transmitter = 0; transmitter < mix.lvds_transmitters; ++transmitter)
             connect({m_layout.first_lvds_tx + transmitter, OUT_LVDS_SERIAL, 0},
                     {m_layout.pin_atom(m_layout.lvds_tx_pin(transmitter)), IN_REG_DATA, 0});
+        connect_gxb();
     }
 
 private:
     void connect(TERM from, TERM to) { m_sink(from, to); }
+
+    // Each group's reference clock select feeds its CMU PLL, which clocks
+    // the clock generation block of each of its channels; within a channel
+    // the template's links, with the 10G PCS's ports on odd channels.
+    void connect_gxb()
+    {
+        const GENERATOR_MIX &mix = m_layout.mix;
+        for (uint32_t group = 0; group < mix.gxb_groups(); ++group)
+        {
+            const uint32_t first = gxb_group_first(m_layout, group);
+            connect({first, 4510, 0}, {first + GXB_CMU_PLL, 3154, 0});
+        }
+        for (uint32_t channel = 0; channel < mix.gxb_netlist_channels; ++channel)
+        {
+            const uint32_t first = gxb_channel_first(m_layout, channel);
+            const uint32_t cmu_pll =
+                gxb_group_first(m_layout, channel / GXB_GROUP_CHANNELS) + GXB_CMU_PLL;
+            connect({cmu_pll, GXB_CMU_CLOCK_OUT, 0}, {first + GXB_CGB, GXB_CGB_CLOCK_IN, 0});
+            for (GXB_LINK_TEMPLATE link : GXB_CHANNEL_LINKS)
+            {
+                if (channel % 2 == 1 && link.from == GXB_10G_RX_PCS_LINK.from)
+                    link = GXB_10G_RX_PCS_LINK;
+                else if (channel % 2 == 1 && link.from == GXB_10G_TX_PCS_LINK.from)
+                    link = GXB_10G_TX_PCS_LINK;
+                connect({first + link.from, link.from_port, 0}, {first + link.to, link.to_port, 0});
+            }
+        }
+    }
 
     // Receivers take their serial data from their pin and their fast clock
     // from a PLL's LVDS clock; a load enable (or, with DPA, the bit slip)
@@ -1079,8 +1350,9 @@ GENERATOR_MIX generator_mix(uint32_t atom_count)
     mix.dlls = std::min(DLL_SITES, 1 + atom_count / 400000);
     mix.clock_delay_ctrls = std::min(CLK_DELAY_CTRL_SITES, 1 + atom_count / 200000);
     mix.gxb_channels = std::min(48u, 2 + atom_count / 40000);
+    mix.gxb_netlist_channels = atom_count >= GXB_NETLIST_MIN_ATOMS ? mix.gxb_channels : 0;
     uint32_t fixed = mix.pins() + mix.plls + mix.clock_buffers + mix.rams + mix.dsps +
-                     mix.periphery();
+                     mix.periphery() + mix.gxb_atoms();
     uint32_t rest = atom_count - fixed;
     mix.registers = static_cast<uint32_t>(static_cast<uint64_t>(rest) * 3 / 10);
     mix.logic_cells = rest - mix.registers;
@@ -1215,7 +1487,8 @@ enum NETLIST_KIND_ENUM : uint8_t
     NETLIST_LVDS_TX,
     NETLIST_DLL,
     NETLIST_CLK_DELAY_CTRL,
-    NETLIST_OUTPUT_PIN
+    NETLIST_OUTPUT_PIN,
+    NETLIST_GXB
 };
 
 struct NETLIST_OUTPUT
@@ -1324,16 +1597,24 @@ static NETLIST_CELL netlist_cell(const LAYOUT &layout, uint32_t id)
         return one_output_cell(NETLIST_CLK_DELAY_CTRL, block, clk_delay_ctrl_point(layout, block),
                                OUT_CLK_DELAY_CTRL, 1);
     }
+    if (id >= layout.first_gxb)
+    {
+        const GXB_ATOM_TEMPLATE &atom = gxb_atom_template(layout, id);
+        return {NETLIST_GXB,
+                id - layout.first_gxb,
+                gxb_point(layout, id - layout.first_gxb),
+                {{atom.outputs[0], 1}, {atom.outputs[1], 1}},
+                atom.output_count};
+    }
     uint32_t pin = layout.mix.input_pins() + (id - layout.first_output_pin);
     return one_output_cell(NETLIST_OUTPUT_PIN, pin, pad_point(layout, pin), OUT_COMB, 1);
 }
 
 static const char *cell_type(NETLIST_KIND_ENUM kind)
 {
-    static const char *const TYPES[] = {"input_pin", "fractional_pll", "clkbuf",  "lcell_comb",
-                                        "lcell_ff",  "ram",            "mac_mult", "lvds_rx",
-                                        "lvds_tx",   "dll",            "clk_delay_ctrl",
-                                        "output_pin"};
+    static const char *const TYPES[] = {
+        "input_pin", "fractional_pll", "clkbuf", "lcell_comb",     "lcell_ff",   "ram", "mac_mult",
+        "lvds_rx",   "lvds_tx",        "dll",    "clk_delay_ctrl", "output_pin", "hssi"};
     return TYPES[kind];
 }
 

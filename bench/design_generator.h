@@ -104,6 +104,15 @@ constexpr int BNX_GUIDE_BRENNIC_PARTS = 4; // parts 2 to 5; 2 to 4 on the migrat
 constexpr int BNX_GUIDE_LOGIC_CELL = 242;
 
 constexpr uint32_t CORE_ATOMS_PER_LAB = 12;
+
+// Transceiver atoms: per receiver, per transmitter, per CMU PLL group; the
+// smallest design whose netlist holds its channels; their locations.
+constexpr uint32_t GXB_RX_ATOMS = 8;
+constexpr uint32_t GXB_TX_ATOMS = 6;
+constexpr uint32_t GXB_GROUP_ATOMS = 2;
+constexpr uint32_t GXB_GROUP_CHANNELS = 4;
+constexpr uint32_t GXB_NETLIST_MIN_ATOMS = 2000;
+constexpr uint32_t GXB_GID_BASE = 0x26000;
 constexpr uint32_t MIN_ATOMS = 24;
 constexpr uint32_t MAX_ATOMS = 50000000;
 } // namespace GEN_DESIGN
@@ -123,7 +132,7 @@ struct GENERATOR_OPTIONS
 // cells, registers, RAM and DSP blocks mixed, the first few logic cells being
 // high fan-out enable hubs), the LVDS receivers, the LVDS transmitters, the
 // DLLs, the clock delay control blocks, output pins, the LVDS transmitters'
-// output pins. Atom ids run from 1 in that order.
+// output pins, the transceiver atoms. Atom ids run from 1 in that order.
 struct GENERATOR_MIX
 {
     uint32_t clock_pins = 0;
@@ -144,8 +153,14 @@ struct GENERATOR_MIX
     uint32_t clock_delay_ctrls = 0;
     // Transceiver channels that the Fitter's log database describes: one
     // reconfiguration cell each, and a transmitter PLL merged away for every
-    // second one. They add log entries, not atoms.
+    // second one.
     uint32_t gxb_channels = 0;
+    // Of those, the channels whose atoms the netlist holds (none in the
+    // smallest designs): a receiver of GXB_RX_ATOMS and a transmitter of
+    // GXB_TX_ATOMS atoms each, standard and 10G PCS in turn, and for every
+    // GXB_GROUP_CHANNELS of them a transmitter CMU PLL with its reference
+    // clock select, which clocks their clock generation blocks.
+    uint32_t gxb_netlist_channels = 0;
 
     uint32_t core() const { return logic_cells + registers + rams + dsps; }
     uint32_t input_pins() const { return clock_pins + data_pins + lvds_receivers; }
@@ -154,7 +169,20 @@ struct GENERATOR_MIX
     {
         return lvds_receivers + lvds_transmitters + dlls + clock_delay_ctrls;
     }
-    uint32_t total() const { return pins() + plls + clock_buffers + core() + periphery(); }
+    uint32_t gxb_groups() const
+    {
+        return (gxb_netlist_channels + GEN_DESIGN::GXB_GROUP_CHANNELS - 1) /
+               GEN_DESIGN::GXB_GROUP_CHANNELS;
+    }
+    uint32_t gxb_atoms() const
+    {
+        return gxb_netlist_channels * (GEN_DESIGN::GXB_RX_ATOMS + GEN_DESIGN::GXB_TX_ATOMS) +
+               gxb_groups() * GEN_DESIGN::GXB_GROUP_ATOMS;
+    }
+    uint32_t total() const
+    {
+        return pins() + plls + clock_buffers + core() + periphery() + gxb_atoms();
+    }
 };
 
 // Throws std::invalid_argument when the count is outside MIN_ATOMS .. MAX_ATOMS.

@@ -170,7 +170,24 @@ TEST_P(GeneratedNetlist, HasExactlyTheRequestedAtoms)
     EXPECT_EQ(by_type[ATOM_LVDS_TX], mix.lvds_transmitters);
     EXPECT_EQ(by_type[ATOM_DLL], mix.dlls);
     EXPECT_EQ(by_type[ATOM_CLK_DELAY_CTRL], mix.clock_delay_ctrls);
-    EXPECT_EQ(by_type.size(), 12u);
+    EXPECT_EQ(by_type.size(), mix.gxb_atoms() > 0 ? 14u : 12u);
+    // Transceiver atoms: the clock generation blocks (type 166) and the rest.
+    EXPECT_EQ(by_type[166], mix.gxb_netlist_channels);
+    EXPECT_EQ(by_type[166] + by_type[9300], mix.gxb_atoms());
+}
+
+// The transceiver atoms fed from outside the netlist: the receivers' serial
+// data inputs, the reference clock selects and the transmitters' PCS blocks;
+// the serial pins (no kinds) of the transmitters are fed by their buffers.
+static bool is_transceiver_source(const nlohmann::json &atom)
+{
+    const nlohmann::json &kinds = atom["kinds"];
+    if (atom["type"] != 9300)
+        return false;
+    if (kinds.empty())
+        return true;
+    const std::string kind = kinds[0];
+    return kind == "cdr_refclk_select" || kind == "hssi_8g_tx_pcs" || kind == "hssi_10g_tx_pcs";
 }
 
 TEST_P(GeneratedNetlist, ConnectionsLinkExistingAtomsFromEarlierOnes)
@@ -198,6 +215,8 @@ TEST_P(GeneratedNetlist, ConnectionsLinkExistingAtomsFromEarlierOnes)
             EXPECT_GE(fan_in[id], 2) << id;
             EXPECT_LE(fan_in[id], 4) << id;
         }
+        else if (is_transceiver_source(*entry))
+            EXPECT_LE(fan_in[id], 1) << id;
         else if (type != ATOM_INPUT_PIN)
             EXPECT_GE(fan_in[id], 1) << id;
         else
@@ -597,6 +616,34 @@ TEST(DesignGenerator, StandardRunFillsThePeripheryPanels)
     ASSERT_NE(delay_ctrls, nullptr);
     EXPECT_EQ(column_texts(*delay_ctrls, 0), TEXTS{atom_name(clock_delay_ctrl) + "~clkout"});
     EXPECT_EQ(column_texts(*delay_ctrls, 1), TEXTS{"top|pin1"});
+
+    // The transceiver channels: each receiver and transmitter is named after
+    // its serial pin, the PLL table after the group's CMU PLL first.
+    ASSERT_EQ(mix.gxb_netlist_channels, 2u);
+    const uint32_t first_gxb = mix.total() - mix.gxb_atoms() + 1;
+    TEXTS receivers, transmitters;
+    for (uint32_t c = 0; c < mix.gxb_netlist_channels; ++c)
+    {
+        const uint32_t channel = first_gxb + GXB_GROUP_ATOMS + c * (GXB_RX_ATOMS + GXB_TX_ATOMS);
+        receivers.push_back(atom_name(channel));
+        transmitters.push_back(atom_name(channel + GXB_RX_ATOMS + GXB_TX_ATOMS - 1));
+    }
+    auto top_labels = [&root](const char *table_name)
+    {
+        TEXTS labels;
+        const RDB_TABLE_OBJECT *table = find_table(root, table_name);
+        if (table == nullptr)
+            return labels;
+        for (const std::string &label : column_texts(*table, 0))
+            if (!label.empty() && label[0] != ' ')
+                labels.push_back(label);
+        return labels;
+    };
+    EXPECT_EQ(top_labels(RDB_CV_CDR_RX_TABLE_NAME), receivers);
+    EXPECT_EQ(top_labels(RDB_CV_CDR_TX_TABLE_NAME), transmitters);
+    const TEXTS plls = top_labels(RDB_CV_GXB_CMU_PLL_TABLE_NAME);
+    ASSERT_FALSE(plls.empty());
+    EXPECT_EQ(plls[0], atom_name(first_gxb + 1));
 
     // The log database's two transceiver channels: one reconfiguration cell
     // each, and the second channel's transmitter PLL merged into the first's.
