@@ -32,6 +32,16 @@ uint64_t with_inputs_exchanged(uint64_t value, uint32_t k)
     return mask.get_value();
 }
 
+// The BNLEs of every mask, priced one after the other in the table.
+int64_t price_all(RPT_LUTMASK_BNLE_COST_TABLE &table, const std::vector<uint64_t> &masks,
+                  int mux_per_bnle)
+{
+    int64_t total = 0;
+    for (uint64_t value : masks)
+        total += table.get_bnle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), mux_per_bnle);
+    return total;
+}
+
 void BnleCostUncached(benchmark::State &state)
 {
     const std::vector<uint64_t> masks = make_masks(static_cast<size_t>(state.range(0)));
@@ -39,11 +49,7 @@ void BnleCostUncached(benchmark::State &state)
     for (auto _ : state)
     {
         RPT_LUTMASK_BNLE_COST_TABLE table;
-        int64_t total = 0;
-        for (uint64_t value : masks)
-            total +=
-                table.get_bnle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), mux_per_bnle);
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(price_all(table, masks, mux_per_bnle));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(masks.size()));
 }
@@ -61,15 +67,10 @@ void BnleCostCached(benchmark::State &state)
         asked.push_back(k % 2 ? with_inputs_exchanged(masks[k], static_cast<uint32_t>(k))
                               : masks[k]);
     }
-    for (uint64_t value : asked)
-        table.get_bnle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), mux_per_bnle);
+    price_all(table, asked, mux_per_bnle);
     for (auto _ : state)
     {
-        int64_t total = 0;
-        for (uint64_t value : asked)
-            total +=
-                table.get_bnle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), mux_per_bnle);
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(price_all(table, asked, mux_per_bnle));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(asked.size()));
 }

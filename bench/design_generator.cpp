@@ -18,6 +18,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace GEN_DESIGN;
@@ -143,9 +144,33 @@ struct LAYOUT
     uint32_t lvds_rx_sites = 0;
     uint32_t lvds_tx_sites = 0;
     std::vector<CORE_KIND_ENUM> core_kinds;
-    bool bnx_guide = false;
+    GENERATOR_GUIDE guide = GENERATOR_GUIDE::NONE;
 
-    int family() const { return bnx_guide ? BNX_GUIDE_FAMILY : FAMILY; }
+    bool bnx_guide() const { return guide == GENERATOR_GUIDE::BNX; }
+    bool reverse_guide() const
+    {
+        return guide == GENERATOR_GUIDE::LANTRY_REVERSE || guide == GENERATOR_GUIDE::BNIII_REVERSE;
+    }
+    // A design of one of the guides that read the pins' flags, the RAM block
+    // types and, for the reverse guides, the building-block cells.
+    bool counting_guide() const { return guide == GENERATOR_GUIDE::LANTRY || reverse_guide(); }
+    int family() const
+    {
+        switch (guide)
+        {
+        case GENERATOR_GUIDE::BNX:
+            return BNX_GUIDE_FAMILY;
+        case GENERATOR_GUIDE::LANTRY:
+            return LANTRY_GUIDE_FAMILY;
+        case GENERATOR_GUIDE::LANTRY_REVERSE:
+            return LANTRY_REVERSE_FAMILY;
+        case GENERATOR_GUIDE::BNIII_REVERSE:
+            return BNIII_REVERSE_FAMILY;
+        case GENERATOR_GUIDE::NONE:
+            break;
+        }
+        return FAMILY;
+    }
 
     uint32_t lab_count() const { return static_cast<uint32_t>(grid_width) * grid_height; }
     // Atom id of pin q, counting clock, data and LVDS receiver pins, then
@@ -191,7 +216,7 @@ static LAYOUT make_layout(const GENERATOR_OPTIONS &options, GEN_RANDOM &random)
 {
     LAYOUT layout;
     layout.mix = generator_mix(options.atom_count);
-    layout.bnx_guide = options.bnx_guide;
+    layout.guide = options.guide;
     const GENERATOR_MIX &mix = layout.mix;
     layout.first_data_pin = 1 + mix.clock_pins;
     layout.first_lvds_rx_pin = layout.first_data_pin + mix.data_pins;
@@ -419,6 +444,73 @@ static int package_delay(const LAYOUT &layout, uint32_t pin)
     return 30 + distance * 3 / 2 + static_cast<int>(spread);
 }
 
+// ---- what the other guides read of the design's device ----
+
+// The building-block cells of the guides' designs (device bn_info): cell 0 a
+// logic cell (record type 3, 2 blocks), 1 a register (4, 1 block), 2 a RAM
+// block (8, counted as other blocks, 4), 3 a DSP output (6, 3 blocks; the
+// netlist's DSP atoms are multipliers, which no guide prices by their cell).
+// The Lantry guide needs the information to be there at all.
+enum GUIDE_BN_CELL_ENUM : int
+{
+    GUIDE_BN_CELL_LOGIC,
+    GUIDE_BN_CELL_REGISTER,
+    GUIDE_BN_CELL_RAM,
+    GUIDE_BN_CELL_DSP
+};
+
+static void write_guide_bn_info(JSON_OUT &out)
+{
+    out << "\n\"bn_info\":{\"cells\":[{\"record_type\":3,\"building_blocks\":2},"
+           "{\"record_type\":4,\"building_blocks\":1},{\"record_type\":8,\"building_blocks\":4},"
+           "{\"record_type\":6,\"building_blocks\":3}]},";
+}
+
+// The candidates' sizes: candidate k of the reverse guides (0 to
+// REVERSE_GUIDE_CANDIDATES - 1) holds the design's core atoms times
+// REVERSE_GUIDE_SCALE[k] / 4 of each kind; the first is too small for the
+// logic, the others have room.
+static const uint32_t REVERSE_GUIDE_SCALE[REVERSE_GUIDE_CANDIDATES] = {1, 4, 6, 8, 12};
+
+static uint32_t reverse_guide_share(uint32_t count, int k)
+{
+    return static_cast<uint32_t>(static_cast<uint64_t>(count) * REVERSE_GUIDE_SCALE[k] / 4);
+}
+
+// The Lantry device's counts of the blocks of each Corvane II device
+// (element table 18: device, count).
+enum GUIDE_BLOCK_ENUM : uint8_t
+{
+    GUIDE_BLOCK_DSP,
+    GUIDE_BLOCK_MRAM,
+    GUIDE_BLOCK_MEAB
+};
+
+static uint32_t guide_block_count(const GENERATOR_MIX &mix, GUIDE_BLOCK_ENUM block, int k)
+{
+    switch (block)
+    {
+    case GUIDE_BLOCK_DSP:
+        return std::max(4u, reverse_guide_share(2 * mix.dsps, k));
+    case GUIDE_BLOCK_MRAM:
+        return std::max(2u, reverse_guide_share(mix.rams / 5, k));
+    case GUIDE_BLOCK_MEAB:
+        break;
+    }
+    return std::max(4u, reverse_guide_share(mix.rams, k));
+}
+
+static std::string lantry_reverse_block_table(const LAYOUT &layout, GUIDE_BLOCK_ENUM block)
+{
+    if (layout.guide != GENERATOR_GUIDE::LANTRY_REVERSE)
+        return std::string();
+    std::string table = ",\"tables\":{\"18\":[";
+    for (int k = 0; k < REVERSE_GUIDE_CANDIDATES; ++k)
+        table += std::string(k ? "," : "") + "[" + std::to_string(301 + k) + "," +
+                 std::to_string(guide_block_count(layout.mix, block, k)) + "]";
+    return table + "]}";
+}
+
 static void write_device(JSON_OUT &out, const LAYOUT &layout)
 {
     const GENERATOR_MIX &mix = layout.mix;
@@ -431,8 +523,15 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     // LAB cell groups of 2 (31).
     out << "\"device\":{\"base_family\":" << layout.family() << ",\"part\":" << PART
         << ",\n\"basic_info\":{\"bools\":{\"25\":false},\"ints\":{\"23\":" << CORE_ATOMS_PER_LAB
-        << ",\"31\":2,\"33\":2}},"
-           "\n\"elements\":[\n";
+        << ",\"31\":2,\"33\":2";
+    // The reverse guides' logic reserve: 200 building blocks and 5% of the
+    // design's (48, 49).
+    if (layout.reverse_guide())
+        out << ",\"48\":200,\"49\":5";
+    out << "}},";
+    if (layout.counting_guide())
+        write_guide_bn_info(out);
+    out << "\n\"elements\":[\n";
     write_element(out, ELEMENT_LE, "le", "Logic element", labs * CORE_ATOMS_PER_LAB,
                   per_lab_count(CORE_ATOMS_PER_LAB));
     out << ",\n";
@@ -447,8 +546,20 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
     // Integer 7: the bits of one memory block.
     write_element(out, ELEMENT_RAM, "m10k", "M10K block", ram_sites, ",\"ints\":{\"7\":10240}");
     out << ",\n";
-    write_element(out, ELEMENT_DSP, "dsp", "DSP block", dsp_sites);
+    write_element(out, ELEMENT_DSP, "dsp", "DSP block", dsp_sites,
+                  lantry_reverse_block_table(layout, GUIDE_BLOCK_DSP));
     out << ",\n";
+    // The Lantry reverse guide reads the candidates' MRAM and MEAB blocks
+    // from the Lantry device's own elements.
+    if (layout.guide == GENERATOR_GUIDE::LANTRY_REVERSE)
+    {
+        write_element(out, 261, "mram", "MRAM block", 0,
+                      lantry_reverse_block_table(layout, GUIDE_BLOCK_MRAM));
+        out << ",\n";
+        write_element(out, 260, "meab", "MEAB block", 0,
+                      lantry_reverse_block_table(layout, GUIDE_BLOCK_MEAB));
+        out << ",\n";
+    }
     // Boolean 5: the I/O elements have termination control.
     write_element(out, ELEMENT_IO, "io", "I/O pin", layout.package_pins, ",\"bools\":{\"5\":true}");
     out << ",\n";
@@ -579,9 +690,17 @@ static void write_device(JSON_OUT &out, const LAYOUT &layout)
             << (pin + 1 < layout.package_pins ? ",\n" : "\n");
     }
     out << "]}";
-    // Migration is enabled for the first two Brennic parts of the path.
-    if (layout.bnx_guide)
+    // Migration is enabled for the first two Brennic parts of the path; for
+    // the Lantry guide to the second Lantry part of the path, for the reverse
+    // guides to the second candidate.
+    if (layout.bnx_guide())
         out << ",\n\"migration\":{\"parts\":[{\"part\":" << PART + 1 << "},{\"part\":" << PART + 2
+            << "}]}";
+    else if (layout.guide == GENERATOR_GUIDE::LANTRY)
+        out << ",\n\"migration\":{\"parts\":[{\"part\":" << LANTRY_GUIDE_FIRST_LANTRY_PART + 3
+            << "}]}";
+    else if (layout.reverse_guide())
+        out << ",\n\"migration\":{\"parts\":[{\"part\":" << REVERSE_GUIDE_FIRST_CANDIDATE + 1
             << "}]}";
     out << "},\n";
 }
@@ -646,6 +765,175 @@ static void write_bnx_guide_parts(JSON_OUT &out, const LAYOUT &layout)
     out << "],\n";
 }
 
+// ---- the other guides' parts ----
+
+// One pad per pin of a candidate or display part: every pad a user I/O pad;
+// every fourth from the first a differential receiver pad, from the second
+// a differential transmitter pad; every eighth from the third a DQ pad,
+// every 32nd from the fourth a DQS pad, every 16th from the seventh a PCI
+// pad (flag 1 and the PCI standard 18); with `oct`, every 32nd from the
+// eighth has termination blocks (36, 37).
+static void write_guide_pads(JSON_OUT &out, uint32_t pads, bool oct)
+{
+    out << "\"pads\":[";
+    for (uint32_t pad = 0; pad < pads; ++pad)
+    {
+        out << (pad ? "," : "") << "{\"bools\":{\"0\":true,\"50\":false,\"59\":false"
+            << (pad % 4 == 0 ? ",\"65\":true,\"68\":true,\"117\":true" : "")
+            << (pad % 4 == 1 ? ",\"66\":true,\"68\":true,\"118\":true" : "")
+            << (pad % 8 == 2 ? ",\"34\":true" : "") << (pad % 32 == 3 ? ",\"24\":true" : "")
+            << (pad % 16 == 6 ? ",\"1\":true" : "")
+            << (oct && pad % 32 == 7 ? ",\"36\":true,\"37\":true" : "") << '}'
+            << (pad % 16 == 6 ? ",\"io_standards\":[{\"standard\":18}]" : "") << '}';
+    }
+    out << ']';
+}
+
+// The pads of display or candidate part k: room for the design's pins,
+// growing with k.
+static uint32_t guide_part_pads(const GENERATOR_MIX &mix, int k)
+{
+    return mix.pins() * static_cast<uint32_t>(5 + k) / 4 + 16;
+}
+
+// The configuration blocks every part has one of (CRC, ASMI, remote update,
+// JTAG) and its DLLs (394).
+static void write_guide_fixed_elements(JSON_OUT &out, int dlls)
+{
+    out << ",{\"element\":394,\"total_count\":" << dlls
+        << "},{\"element\":392,\"total_count\":1},{\"element\":396,\"total_count\":1}"
+           ",{\"element\":393,\"total_count\":1},{\"element\":27,\"total_count\":1}";
+}
+
+// PLLs (element 50) by sub-type: enhanced (27) and fast (31).
+static void write_guide_plls(JSON_OUT &out, uint32_t enhanced, uint32_t fast)
+{
+    out << ",{\"element\":50,\"total_count\":" << enhanced + fast << ",\"tables\":{\"0\":[[27,"
+        << enhanced << "],[31," << fast << "]]}}";
+}
+
+// The Lantry guide's seven Lantry parts grow by LANTRY_GUIDE_SCALE[k] / 2
+// BNLEs per core atom.
+static const uint32_t LANTRY_GUIDE_SCALE[LANTRY_GUIDE_LANTRY_PARTS] = {1, 2, 4, 8, 12, 16, 24};
+
+// Lantry part `part` of display slot k: the logic (547) in BNLEs, MRAM (261)
+// and MEAB (260) blocks, PLLs, DLLs and the configuration blocks, and its
+// pads; the BNLE reserve of 400 blocks and 10% (48, 49).
+static void write_lantry_display_part(JSON_OUT &out, const LAYOUT &layout, int part, int k,
+                                      const char *suffix, int speed_grade)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    const uint32_t scale = LANTRY_GUIDE_SCALE[k];
+    const uint64_t logic = static_cast<uint64_t>(mix.core()) * scale / 2;
+    const uint32_t pins = guide_part_pads(mix, k);
+    out << "{\"part\":" << part << ",\"name\":\"LTGEN" << k + 1 << "F" << pins << suffix
+        << "\",\"family\":" << LANTRY_FAMILY << ",\"device\":" << 101 + k
+        << ",\"package\":2,\"pin_count\":" << pins;
+    if (speed_grade > 0)
+        out << ",\"speed_grade\":" << speed_grade;
+    out << ",\n\"device_description\":{\"basic_info\":{\"ints\":{\"48\":400,\"49\":10}},"
+           "\"elements\":[{\"element\":547,\"total_count\":"
+        << logic << "},{\"element\":261,\"total_count\":" << std::max(1u, mix.rams * scale / 40)
+        << "},{\"element\":260,\"total_count\":" << std::max(4u, mix.rams * scale / 2) << '}';
+    write_guide_plls(out, 2 * mix.plls * scale, 4);
+    write_guide_fixed_elements(out, 4);
+    out << "],\n";
+    write_guide_pads(out, pins, false);
+    out << "}}";
+}
+
+// The Pelder part (on the path to Lantry parts 12 to 15), the DSP reference
+// parts, the seven Lantry display parts and a second speed grade of the
+// first, which the display list leaves out.
+static void write_lantry_guide_parts(JSON_OUT &out, const LAYOUT &layout)
+{
+    const int first = LANTRY_GUIDE_FIRST_LANTRY_PART;
+    out << "\"parts\":[{\"part\":" << PART
+        << ",\"name\":\"PDR2GEN1\",\"family\":" << LANTRY_GUIDE_FAMILY
+        << ",\"device\":27,\"package\":1,\"pin_count\":" << layout.package_pins
+        << ",\"migration_targets\":[" << first + 1 << ',' << first + 2 << ',' << first + 3 << ','
+        << first + 4 << "]}";
+    static const char *const REFERENCES[] = {"PELDER3_EXP", "PELDER4_EXP", "PELDER5_EXP",
+                                             "PELDER6_EXP"};
+    for (int r = 0; r < 4; ++r)
+        out << ",\n{\"part\":" << PART + 1 + r << ",\"name\":\"" << REFERENCES[r]
+            << "\",\"family\":" << LANTRY_GUIDE_FAMILY
+            << ",\"resources\":{\"7\":" << (layout.mix.dsps << r) / 2 + 8 << "}}";
+    for (int k = 0; k < LANTRY_GUIDE_LANTRY_PARTS; ++k)
+    {
+        out << ",\n";
+        write_lantry_display_part(out, layout, first + k, k, "", 0);
+    }
+    out << ",\n";
+    write_lantry_display_part(out, layout, first + LANTRY_GUIDE_LANTRY_PARTS, 0, "I", 2);
+    out << "],\n";
+}
+
+// The reverse guides' candidate k: the FPGA family's part with its ALUTs
+// (lcell_count), user I/Os, temperature grade (the fourth industrial) and
+// device description.
+static void write_reverse_candidate(JSON_OUT &out, const LAYOUT &layout, int k)
+{
+    const GENERATOR_MIX &mix = layout.mix;
+    const bool bniii = layout.guide == GENERATOR_GUIDE::BNIII_REVERSE;
+    const uint32_t pads = guide_part_pads(mix, k);
+    const uint32_t pins = pads;
+    out << "{\"part\":" << REVERSE_GUIDE_FIRST_CANDIDATE + k << ",\"name\":\""
+        << (bniii ? "C3GEN" : "C2GEN") << k + 1 << "F" << pins << (k == 3 ? "I" : "C")
+        << "\",\"family\":" << (bniii ? BNIII_REVERSE_FPGA_FAMILY : LANTRY_REVERSE_FPGA_FAMILY)
+        << ",\"device\":" << (bniii ? 111 : 301) + k << ",\"package\":" << 1 + k % 2
+        << ",\"pin_count\":" << pins << ",\"io_count\":" << pads
+        << ",\"lcell_count\":" << reverse_guide_share(mix.core(), k)
+        << ",\"temperature_grade\":" << (k == 3 ? 2 : 1);
+    // Corvane III parts give their DSP blocks and SERDES channels as part
+    // resources (7, 14, 15), their registers as element 596, MLABs as the
+    // LAB's table 0 and clock networks as elements 609 to 611; Corvane II
+    // parts their registers as element 509 and SEAB blocks as 259 (their
+    // DSP, MRAM and MEAB blocks are in the Lantry device).
+    if (bniii)
+        out << ",\"resources\":{\"7\":" << guide_block_count(mix, GUIDE_BLOCK_DSP, k)
+            << ",\"14\":" << pads / 4 << ",\"15\":" << pads / 4 << '}';
+    out << ",\n\"device_description\":{\"elements\":[{\"element\":" << (bniii ? 596 : 509)
+        << ",\"total_count\":" << reverse_guide_share(mix.core(), k) << '}';
+    if (bniii)
+        out << ",{\"element\":227,\"tables\":{\"0\":[[391,"
+            << reverse_guide_share(mix.core(), k) / 20 << "]]}},{\"element\":261,\"total_count\":"
+            << guide_block_count(mix, GUIDE_BLOCK_MRAM, k)
+            << "},{\"element\":260,\"total_count\":" << guide_block_count(mix, GUIDE_BLOCK_MEAB, k)
+            << "},{\"element\":609,\"total_count\":16},{\"element\":610,\"total_count\":32}"
+               ",{\"element\":611,\"total_count\":64}";
+    else
+        out << ",{\"element\":259,\"total_count\":"
+            << std::max(4u, reverse_guide_share(mix.rams * 2 / 5, k)) << '}';
+    write_guide_plls(out, 2 * mix.plls + 2, 2);
+    write_guide_fixed_elements(out, 4);
+    out << "],\n";
+    write_guide_pads(out, pads, bniii);
+    out << "}}";
+}
+
+// The design's Lantry or Brennic III part, its capacity in building blocks
+// (lcell_count) and its migration path through the first four candidates,
+// then the candidates.
+static void write_reverse_guide_parts(JSON_OUT &out, const LAYOUT &layout)
+{
+    const bool bniii = layout.guide == GENERATOR_GUIDE::BNIII_REVERSE;
+    out << "\"parts\":[{\"part\":" << PART << ",\"name\":\"" << (bniii ? "BN3GEN1" : "LNTGEN1")
+        << "\",\"family\":" << layout.family() << ",\"device\":" << (bniii ? 100 : 200)
+        << ",\"package\":1,\"pin_count\":" << layout.package_pins
+        << ",\"lcell_count\":" << static_cast<uint64_t>(layout.mix.core()) * 4
+        << ",\"temperature_grade\":1,\"migration_targets\":[";
+    for (int k = 0; k + 1 < REVERSE_GUIDE_CANDIDATES; ++k)
+        out << (k ? "," : "") << REVERSE_GUIDE_FIRST_CANDIDATE + k;
+    out << "]}";
+    for (int k = 0; k < REVERSE_GUIDE_CANDIDATES; ++k)
+    {
+        out << ",\n";
+        write_reverse_candidate(out, layout, k);
+    }
+    out << "],\n";
+}
+
 // ---- atoms ----
 
 static void write_atom_head(JSON_OUT &out, uint32_t id, int type, const char *kinds)
@@ -664,10 +952,12 @@ static void write_placement(JSON_OUT &out, uint32_t location, int location_eleme
 }
 
 // The LUT of a Brennic-guide logic cell (its second LUT function, the one the
-// Kolvar estimate reads): one of a few common functions of up to four inputs
-// (the 16-bit truth table repeated over the 64-bit mask), so
-// the BNLE estimate meets the same masks again and again, as in a real design.
-static void write_bnx_guide_lut(JSON_OUT &out, uint32_t id)
+// Kolvar estimate reads; for the Lantry guide its only one, `mask_fact`
+// "lut_mask"; for the reverse guides, which count LUTs by their inputs, no
+// mask): one of a few common functions of up to four inputs (the 16-bit
+// truth table repeated over the 64-bit mask), so the BNLE estimate meets
+// the same masks again and again, as in a real design.
+static void write_bnx_guide_lut(JSON_OUT &out, uint32_t id, const char *mask_fact = "lut_mask_b")
 {
     struct LUT
     {
@@ -678,8 +968,51 @@ static void write_bnx_guide_lut(JSON_OUT &out, uint32_t id)
                                  {0x8000, 4}, {0x6996, 4}, {0xFE00, 4}, {0xE8E8, 3}};
     const LUT &lut = s_luts[id % (sizeof s_luts / sizeof s_luts[0])];
     const uint64_t mask = lut.table * UINT64_C(0x0001000100010001);
-    out << ",\"facts\":{\"lut_mask_b\":" << static_cast<int64_t>(mask)
-        << ",\"num_lut_inputs\":" << lut.inputs << "}";
+    out << ",\"facts\":{";
+    if (mask_fact)
+        out << '"' << mask_fact << "\":" << static_cast<int64_t>(mask) << ',';
+    out << "\"num_lut_inputs\":" << lut.inputs << "}";
+}
+
+// The building-block cell of a reverse-guide core atom, an integer
+// attribute after other attribute groups (`after`) or alone.
+static void write_guide_bn_cell(JSON_OUT &out, const LAYOUT &layout, GUIDE_BN_CELL_ENUM cell,
+                                bool after = true)
+{
+    if (layout.reverse_guide())
+        out << (after ? "," : "") << "\"int\":{\"" << GUIDE_BN_CELL_ATTRIBUTE
+            << "\":" << static_cast<int>(cell) << '}';
+}
+
+// The flags of pin q for the guides that count pins: the LVDS receivers'
+// pins are differential inputs (17), the transmitters' differential outputs
+// (18), and every eighth data or output pin from the fourth a DQ pin (122).
+static void write_guide_pin_flags(JSON_OUT &out, const LAYOUT &layout, uint32_t pin)
+{
+    if (!layout.counting_guide())
+        return;
+    const GENERATOR_MIX &mix = layout.mix;
+    const uint32_t first_rx_pin = mix.clock_pins + mix.data_pins;
+    const uint32_t first_tx_pin = mix.input_pins() + mix.output_pins;
+    int flag = 0;
+    if (pin >= first_rx_pin && pin < mix.input_pins())
+        flag = 17;
+    else if (pin >= first_tx_pin)
+        flag = 18;
+    else if (pin >= mix.clock_pins && pin % 8 == 3)
+        flag = 122;
+    if (flag)
+        out << ",\"attributes\":{\"bool\":{\"" << flag << "\":true}}";
+}
+
+// The block type of a RAM atom for the guides that count them: one in ten
+// an MRAM block (2), the rest M4K blocks (1) but, for the reverse guides,
+// two in ten M512 blocks (0). A Pelder design meant for migration has no
+// M512 blocks: the Lantry guide holds every part with one to "Medium".
+static int guide_ram_block_type(const LAYOUT &layout, uint32_t id)
+{
+    const uint32_t tenth = id % 10;
+    return tenth == 0 ? 2 : tenth < 3 && layout.reverse_guide() ? 0 : 1;
 }
 
 static int clock_domain_of_core(const LAYOUT &layout, uint32_t core)
@@ -1029,6 +1362,7 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         write_atom_head(out, layout.pin_atom(pin), ATOM_INPUT_PIN, "\"pin\",\"io_pad\",\"input\"");
         write_placement(out, PAD_GID_BASE + pin, ELEMENT_IO, ELEMENT_IO);
         // The pad is its own input buffer: the pin tables follow the link.
+        write_guide_pin_flags(out, layout, pin);
         out << ",\"bits\":{\"4\":true},\"facts\":{\"io_input_buffer\":" << layout.pin_atom(pin)
             << "},\"outputs\":[{\"port\":" << OUT_COMB << ",\"name\":\"top|pin" << layout.pin_atom(pin)
             << "\"}]},\n";
@@ -1070,9 +1404,21 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         case CORE_LOGIC_CELL:
             write_atom_head(out, id, ATOM_LOGIC_CELL, "\"lcell\",\"lcell_comb\"");
             write_placement(out, location, ELEMENT_LE, ELEMENT_LE, lab);
-            out << ",\"lcell_mode\":" << (layout.bnx_guide ? BNX_GUIDE_LOGIC_CELL : 1);
-            if (layout.bnx_guide)
+            out << ",\"lcell_mode\":"
+                << (layout.bnx_guide()                        ? BNX_GUIDE_LOGIC_CELL
+                    : layout.guide == GENERATOR_GUIDE::LANTRY ? LANTRY_GUIDE_LOGIC_CELL
+                                                              : 1);
+            if (layout.bnx_guide())
                 write_bnx_guide_lut(out, id);
+            else if (layout.guide == GENERATOR_GUIDE::LANTRY)
+                write_bnx_guide_lut(out, id, "lut_mask");
+            else if (layout.reverse_guide())
+            {
+                write_bnx_guide_lut(out, id, nullptr);
+                out << ",\"attributes\":{";
+                write_guide_bn_cell(out, layout, GUIDE_BN_CELL_LOGIC, false);
+                out << '}';
+            }
             // The enable hubs' nets are named: the LVDS tables show them.
             if (core < mix.hubs)
                 out << ",\"outputs\":[{\"port\":" << OUT_COMB << ",\"index\":0,\"name\":\"top|blk"
@@ -1083,6 +1429,14 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
             write_atom_head(out, id, ATOM_REGISTER, "\"ff\",\"lcell_ff\"");
             write_placement(out, location, ELEMENT_LE, ELEMENT_REGISTER, lab);
             out << ",\"register_mode\":390";
+            if (layout.guide == GENERATOR_GUIDE::LANTRY)
+                out << ",\"lcell_mode\":" << LANTRY_GUIDE_REGISTER;
+            else if (layout.reverse_guide())
+            {
+                out << ",\"attributes\":{";
+                write_guide_bn_cell(out, layout, GUIDE_BN_CELL_REGISTER, false);
+                out << '}';
+            }
             write_clock_input(out, layout, core);
             out << ",\"outputs\":[{\"port\":" << OUT_REG << ",\"index\":0,\"registered\":true}]";
             break;
@@ -1090,7 +1444,12 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
             // Data width 2 (unsigned 38).
             write_atom_head(out, id, ATOM_RAM, "\"ram\"");
             write_placement(out, location, ELEMENT_RAM, ELEMENT_RAM, lab);
-            out << ",\"attributes\":{\"uint\":{\"38\":2}}";
+            out << ",\"attributes\":{\"uint\":{\"38\":2}";
+            write_guide_bn_cell(out, layout, GUIDE_BN_CELL_RAM);
+            out << '}';
+            if (layout.counting_guide())
+                out << ",\"ram\":{\"target_block_type\":" << guide_ram_block_type(layout, id)
+                    << '}';
             write_clock_input(out, layout, core);
             break;
         case CORE_DSP:
@@ -1111,6 +1470,7 @@ static void write_atoms(JSON_OUT &out, const LAYOUT &layout)
         write_atom_head(out, layout.pin_atom(pin_index), ATOM_OUTPUT_PIN,
                         "\"pin\",\"io_pad\",\"output\"");
         write_placement(out, PAD_GID_BASE + pin_index, ELEMENT_IO, ELEMENT_IO);
+        write_guide_pin_flags(out, layout, pin_index);
         out << ",\"bits\":{\"5\":true},\"facts\":{\"io_output_buffer\":"
             << layout.pin_atom(pin_index) << "},\"outputs\":[{\"port\":" << OUT_COMB
             << ",\"name\":\"top|pin" << layout.pin_atom(pin_index) << "\"}]}"
@@ -1391,13 +1751,29 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     LAYOUT layout = make_layout(options, random);
     JSON_OUT out(stream);
     out << "{\"format\":\"panelworks-design/1\",\"revision\":\"" << options.revision << "\",\n";
-    if (layout.bnx_guide)
+    if (layout.bnx_guide())
     {
         out << "\"families\":[{\"family\":" << BNX_GUIDE_FAMILY
             << ",\"name\":\"Kolvar\",\"new_ddb_support\":true},{\"family\":"
             << BNX_GUIDE_BRENNIC_FAMILY
             << ",\"name\":\"Brennic IV\"}],\n";
         write_bnx_guide_parts(out, layout);
+    }
+    else if (layout.guide == GENERATOR_GUIDE::LANTRY)
+    {
+        out << "\"families\":[{\"family\":" << LANTRY_GUIDE_FAMILY
+            << ",\"name\":\"Corvane II\",\"new_ddb_support\":true},{\"family\":" << LANTRY_FAMILY
+            << ",\"name\":\"Lantry\",\"new_ddb_support\":true}],\n";
+        write_lantry_guide_parts(out, layout);
+    }
+    else if (layout.reverse_guide())
+    {
+        const bool bniii = layout.guide == GENERATOR_GUIDE::BNIII_REVERSE;
+        out << "\"families\":[{\"family\":" << layout.family() << ",\"name\":\""
+            << (bniii ? "Brennic III" : "Lantry") << "\",\"new_ddb_support\":true},{\"family\":"
+            << (bniii ? BNIII_REVERSE_FPGA_FAMILY : LANTRY_REVERSE_FPGA_FAMILY) << ",\"name\":\""
+            << (bniii ? "Corvane III" : "Corvane II") << "\",\"new_ddb_support\":true}],\n";
+        write_reverse_guide_parts(out, layout);
     }
     else
     {
@@ -1407,11 +1783,27 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
             << ",\"strings\":{\"0\":\"CVGEN1-F1517\"}}],\n";
     }
     write_device(out, layout);
-    out << "\"chip\":{\"device_name\":\"" << (layout.bnx_guide ? "KVGEN1" : "CVGEN1")
+    static const char *const DEVICE_NAMES[] = {"CVGEN1", "KVGEN1", "PDR2GEN1", "LNTGEN1",
+                                               "BN3GEN1"};
+    out << "\"chip\":{\"device_name\":\"" << DEVICE_NAMES[static_cast<int>(layout.guide)]
         << "\",\"routed\":true,\"values\":{\"crc_clock_divisor\":2}},\n";
+    // The Lantry guides count the design's RAM through the RAM utility; the
+    // forward guide shows the placement's half-ALE count and the DSP
+    // elements used and available.
+    if (layout.guide == GENERATOR_GUIDE::LANTRY)
+        out << "\"utility_counts\":{\"cut_ram_util.family." << LANTRY_GUIDE_FAMILY
+            << "\":1,\"half_ale_count\":" << layout.mix.logic_cells + layout.mix.registers
+            << ",\"dsp_mac_elements_used\":" << layout.mix.dsps
+            << ",\"dsp_mac_elements_available\":"
+            << std::max(4u, layout.mix.dsps + layout.mix.dsps / 4 + 1) << "},\n";
+    else if (layout.guide == GENERATOR_GUIDE::LANTRY_REVERSE)
+        out << "\"utility_counts\":{\"cut_ram_util.family." << LANTRY_REVERSE_FAMILY << "\":1},\n";
+    // The Brennic III reverse guide is made only when asked for.
+    if (layout.guide == GENERATOR_GUIDE::BNIII_REVERSE)
+        out << "\"config\":{\"rpt_fitter_bniii_reverse_drg\":\"on\"},\n";
     // The Brennic guide counts the design's RAM through the RAM utility and
     // shows the logic-cell count the placement gives.
-    if (layout.bnx_guide)
+    if (layout.bnx_guide())
         out << "\"utility_counts\":{\"cut_ram_util.family." << BNX_GUIDE_FAMILY
             << "\":1,\"ale_count\":" << layout.mix.logic_cells << "},\n";
     // The user texts of the PLL type and of the DLL and clock delay control
@@ -1428,7 +1820,7 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
            "{\"domain\":\"CDB_CLK_DELAY_CTRL_DELAY_CHAIN_MODE_ENUM\",\"value\":2,"
            "\"text\":\"Dynamic\"}";
     // The device and package names of the Brennic guide's columns.
-    if (layout.bnx_guide)
+    if (layout.bnx_guide())
     {
         out << ",\n{\"domain\":\"device\",\"value\":70,\"text\":\"KVGEN1\"}"
                ",\n{\"domain\":\"package\",\"value\":1,\"text\":\"F"
@@ -1439,6 +1831,31 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
         for (int k = 0; k < BNX_GUIDE_BRENNIC_PARTS; ++k)
             out << ",\n{\"domain\":\"device\",\"value\":" << 320 + k << ",\"text\":\"BN4GEN"
                 << k << "\"}";
+    }
+    // The device and package names of the other guides' columns, and the
+    // temperature grades of the reverse guides.
+    if (layout.guide == GENERATOR_GUIDE::LANTRY)
+    {
+        out << ",\n{\"domain\":\"device\",\"value\":27,\"text\":\"PDR2GEN\"}"
+               ",\n{\"domain\":\"package\",\"value\":1,\"text\":\"FBGA\"}"
+               ",\n{\"domain\":\"package\",\"value\":2,\"text\":\"HCFBGA\"}";
+        for (int k = 0; k < LANTRY_GUIDE_LANTRY_PARTS; ++k)
+            out << ",\n{\"domain\":\"device\",\"value\":" << 101 + k << ",\"text\":\"LTGEN" << k + 1
+                << "\"}";
+    }
+    else if (layout.reverse_guide())
+    {
+        const bool bniii = layout.guide == GENERATOR_GUIDE::BNIII_REVERSE;
+        out << ",\n{\"domain\":\"device\",\"value\":" << (bniii ? 100 : 200) << ",\"text\":\""
+            << (bniii ? "BN3GEN" : "LNTGEN")
+            << "\"}"
+               ",\n{\"domain\":\"package\",\"value\":1,\"text\":\"FBGA\"}"
+               ",\n{\"domain\":\"package\",\"value\":2,\"text\":\"UBGA\"}"
+               ",\n{\"domain\":\"temperature_grade\",\"value\":1,\"text\":\"Commercial\"}"
+               ",\n{\"domain\":\"temperature_grade\",\"value\":2,\"text\":\"Industrial\"}";
+        for (int k = 0; k < REVERSE_GUIDE_CANDIDATES; ++k)
+            out << ",\n{\"domain\":\"device\",\"value\":" << (bniii ? 111 : 301) + k
+                << ",\"text\":\"" << (bniii ? "C3GEN" : "C2GEN") << k + 1 << "\"}";
     }
     out << "],\n";
     write_atoms(out, layout);
@@ -1453,6 +1870,23 @@ void write_design_json(const GENERATOR_OPTIONS &options, std::ostream &stream)
     write_gxb_log(out, layout.mix);
     out << "}\n";
     out.flush();
+}
+
+bool parse_generator_guide(const std::string &name, GENERATOR_GUIDE &guide)
+{
+    static const std::pair<const char *, GENERATOR_GUIDE> NAMES[] = {
+        {"none", GENERATOR_GUIDE::NONE},
+        {"bnx", GENERATOR_GUIDE::BNX},
+        {"lantry", GENERATOR_GUIDE::LANTRY},
+        {"lantry-reverse", GENERATOR_GUIDE::LANTRY_REVERSE},
+        {"bniii-reverse", GENERATOR_GUIDE::BNIII_REVERSE}};
+    for (const auto &entry : NAMES)
+        if (name == entry.first)
+        {
+            guide = entry.second;
+            return true;
+        }
+    return false;
 }
 
 std::string generate_design_json(const GENERATOR_OPTIONS &options)

@@ -103,6 +103,33 @@ constexpr int BNX_GUIDE_BRENNIC_FAMILY = 32;
 constexpr int BNX_GUIDE_BRENNIC_PARTS = 4; // parts 2 to 5; 2 to 4 on the migration path
 constexpr int BNX_GUIDE_LOGIC_CELL = 242;
 
+// The Lantry guide's design (GENERATOR_GUIDE::LANTRY): a Pelder device (base
+// family 6) whose device database holds seven installed Lantry parts (family
+// 30, parts 11 to 17, one more speed grade of the first as part 18), the
+// DSP reference parts 2 to 5, and a migration path to Lantry parts 12 to 15
+// of which 14 is enabled. Logic cells carry the Pelder combinational mode
+// and a LUT mask, registers the Pelder register mode.
+constexpr int LANTRY_GUIDE_FAMILY = 6;
+constexpr int LANTRY_FAMILY = 30;
+constexpr int LANTRY_GUIDE_LANTRY_PARTS = 7;
+constexpr int LANTRY_GUIDE_FIRST_LANTRY_PART = 11;
+constexpr int LANTRY_GUIDE_LOGIC_CELL = 0;
+constexpr int LANTRY_GUIDE_REGISTER = 1;
+
+// The reverse guides' designs: a Lantry device (GENERATOR_GUIDE::
+// LANTRY_REVERSE) with Corvane II (family 6) candidates, or a Brennic III
+// device (GENERATOR_GUIDE::BNIII_REVERSE, family 31) with Corvane III
+// (family 51) candidates; candidates are parts 11 to 15, the first four on
+// the migration path, part 12 enabled. Core atoms name their cell of the
+// device's building-block information (integer attribute 191).
+constexpr int LANTRY_REVERSE_FAMILY = 30;
+constexpr int LANTRY_REVERSE_FPGA_FAMILY = 6;
+constexpr int BNIII_REVERSE_FAMILY = 31;
+constexpr int BNIII_REVERSE_FPGA_FAMILY = 51;
+constexpr int REVERSE_GUIDE_CANDIDATES = 5;
+constexpr int REVERSE_GUIDE_FIRST_CANDIDATE = 11;
+constexpr int GUIDE_BN_CELL_ATTRIBUTE = 191;
+
 constexpr uint32_t CORE_ATOMS_PER_LAB = 12;
 
 // Transceiver atoms: per receiver, per transmitter, per CMU PLL group; the
@@ -117,13 +144,27 @@ constexpr uint32_t MIN_ATOMS = 24;
 constexpr uint32_t MAX_ATOMS = 50000000;
 } // namespace GEN_DESIGN
 
+// The family the design is of: the plain Corvane V design, or the same
+// netlist as a design that one Device Resource Guide serves (above).
+enum class GENERATOR_GUIDE : uint8_t
+{
+    NONE,
+    BNX,            // panel 3's Brennic guide: Kolvar with Brennic IV targets
+    LANTRY,         // panel 3's Lantry guide: Pelder with seven Lantry parts
+    LANTRY_REVERSE, // panel 4: Lantry with Corvane II candidates
+    BNIII_REVERSE   // panel 5: Brennic III with Corvane III candidates
+};
+
+// The mode's option value ("bnx", "lantry", "lantry-reverse",
+// "bniii-reverse"; "none" for the plain design); false for any other name.
+bool parse_generator_guide(const std::string &name, GENERATOR_GUIDE &guide);
+
 struct GENERATOR_OPTIONS
 {
     uint32_t atom_count = 10000;
     uint32_t seed = 1;
     std::string revision = "bench";
-    // The same netlist as a design of the Brennic guide's family (above).
-    bool bnx_guide = false;
+    GENERATOR_GUIDE guide = GENERATOR_GUIDE::NONE;
 };
 
 // How many atoms of each kind a design of atom_count atoms has. The node list

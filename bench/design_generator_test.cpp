@@ -670,29 +670,63 @@ TEST(DesignGenerator, StandardRunFillsThePeripheryPanels)
                   row_line({cell, "PMA", "top|xcvr:ch1|pma"}));
 }
 
-// The Yosys netlist of the side-by-side benchmark holds the design's netlist:
-// one cell per atom under the atom's name, every net driven exactly once, and
-// every link of the design a net from the source's output bit to the input.
-// The Brennic-guide design: the same netlist on a Kolvar device whose part
-// migrates to Brennic parts; a standard run files the Brennic guide with one
-// column per Brennic part (by pin count), the migratable part with room to
-// spare "High", the part on the path without migration enabled "Medium"
-// (its package), the group-only part "None" (its package) and the smallest
-// part, whose logic the design exceeds, "None" (a resource).
-TEST(DesignGenerator, BnxGuideDesignKeepsTheNetlistAndFilesTheGuide)
+// The guide designs: the same netlist (atoms, kinds and links) as the plain
+// design on a device of a family that one Device Resource Guide serves, and
+// a standard run files that guide with one column per part it shows and the
+// verdicts the generated parts give.
+//
+// Brennic guide (Kolvar, panel 3): the migratable part with room to spare
+// "High", the part on the path without migration enabled "Medium" (its
+// package), the group-only part "None" (its package) and the smallest part,
+// whose logic the design exceeds, "None" (a resource).
+//
+// Lantry guide (Pelder, panel 3): seven Lantry parts of 0.5 to 12 BNLEs per
+// core atom, the second speed grade of the first left out; the design needs
+// about 2.8, so the three smallest are exceeded ("None"): the first is not on
+// the migration path, so its package is the primary constraint, the next
+// two are on it and their logic is. The fourth, on the path with migration
+// enabled, fits ("High"); the fifth is on the path without migration
+// enabled ("Medium", its package); the last two are off the path ("None",
+// package).
+//
+// Lantry and Brennic III reverse guides (panels 4 and 5): the four
+// candidates on the migration path, the fifth left out; the first has a
+// quarter of an ALUT per core atom and is exceeded ("None", a resource), the
+// second, enabled, fits ("High"), the third and the fourth (industrial) are
+// not enabled ("Medium", their package).
+struct GUIDE_DESIGN_CASE
 {
-    const uint32_t atoms = 5000;
+    GENERATOR_GUIDE guide;
+    uint32_t atoms;
+    int base_family;
+    const char *table;
+    std::vector<std::string> header;
+    std::vector<std::string> compatibility;
+    std::vector<std::string> constraint;
+};
+
+class GuideDesign : public ::testing::TestWithParam<GUIDE_DESIGN_CASE>
+{
+};
+
+TEST_P(GuideDesign, KeepsTheNetlistAndFilesTheGuide)
+{
+    const GUIDE_DESIGN_CASE &c = GetParam();
     GENERATOR_OPTIONS options;
-    options.atom_count = atoms;
+    options.atom_count = c.atoms;
     const nlohmann::json plain = nlohmann::json::parse(generate_design_json(options));
-    options.bnx_guide = true;
+    options.guide = c.guide;
     const std::string text = generate_design_json(options);
     const nlohmann::json guide = nlohmann::json::parse(text);
     EXPECT_EQ(guide["connections"], plain["connections"]);
     ASSERT_EQ(guide["atoms"].size(), plain["atoms"].size());
     for (size_t k = 0; k < plain["atoms"].size(); ++k)
+    {
+        ASSERT_EQ(guide["atoms"][k]["id"], plain["atoms"][k]["id"]) << k;
+        ASSERT_EQ(guide["atoms"][k]["type"], plain["atoms"][k]["type"]) << k;
         ASSERT_EQ(guide["atoms"][k]["kinds"], plain["atoms"][k]["kinds"]) << k;
-    EXPECT_EQ(guide["device"]["base_family"], BNX_GUIDE_FAMILY);
+    }
+    EXPECT_EQ(guide["device"]["base_family"], c.base_family);
 
     DESIGN_BUILDER builder;
     load_design_text(text, "generated.json", builder);
@@ -701,20 +735,73 @@ TEST(DesignGenerator, BnxGuideDesignKeepsTheNetlistAndFilesTheGuide)
         RPT_MANAGER manager(&builder.facade());
         manager.do_fitter_reports(true);
     }
-    const RDB_TABLE_OBJECT *table =
-        find_table(*host_model().report->get_root_folder(), RDB_BN_DEVICE_RESOURCE_GUIDE);
+    const RDB_TABLE_OBJECT *table = find_table(*host_model().report->get_root_folder(), c.table);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(row_texts(*table, 0),
-              (std::vector<std::string>{RDB_RESOURCE_SP, "Corvane IV-E KVGEN1   ", "BN4GEN0L ",
-                                        "BN4GEN1F ", "BN4GEN2L ", "BN4GEN3F "}));
-    EXPECT_EQ(row_texts(*table, 1),
-              (std::vector<std::string>{RDB_MIGRATION_COMPATIBILITY, " ", "None", "High",
-                                        "Medium", "None"}));
-    EXPECT_EQ(row_texts(*table, 2),
-              (std::vector<std::string>{RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Resource", " ",
-                                        "Package", "Package"}));
+    EXPECT_EQ(row_texts(*table, 0), c.header);
+    EXPECT_EQ(row_texts(*table, 1), c.compatibility);
+    EXPECT_EQ(row_texts(*table, 2), c.constraint);
 }
 
+static const char *guide_name(GENERATOR_GUIDE guide)
+{
+    static const char *const NAMES[] = {"Plain", "Bnx", "Lantry", "LantryReverse", "BniiiReverse"};
+    return NAMES[static_cast<int>(guide)];
+}
+
+static std::string guide_case_name(const ::testing::TestParamInfo<GUIDE_DESIGN_CASE> &info)
+{
+    return guide_name(info.param.guide);
+}
+
+// Failure messages name the mode rather than the case's bytes.
+void PrintTo(const GUIDE_DESIGN_CASE &c, std::ostream *out)
+{
+    *out << guide_name(c.guide) << " at " << c.atoms << " atoms";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GuideDesign,
+    ::testing::Values(
+        GUIDE_DESIGN_CASE{
+            GENERATOR_GUIDE::BNX,
+            5000,
+            BNX_GUIDE_FAMILY,
+            RDB_BN_DEVICE_RESOURCE_GUIDE,
+            {RDB_RESOURCE_SP, "Corvane IV-E KVGEN1   ", "BN4GEN0L ", "BN4GEN1F ", "BN4GEN2L ",
+             "BN4GEN3F "},
+            {RDB_MIGRATION_COMPATIBILITY, " ", "None", "High", "Medium", "None"},
+            {RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Resource", " ", "Package", "Package"}},
+        GUIDE_DESIGN_CASE{GENERATOR_GUIDE::LANTRY,
+                          10000,
+                          LANTRY_GUIDE_FAMILY,
+                          RDB_LANTRY_DEVICE_RESOURCE_GUIDE,
+                          {RDB_RESOURCE_SP, "Corvane II PDR2GEN   ", "LTGEN1  ", "LTGEN2  ",
+                           "LTGEN3  ", "LTGEN4  ", "LTGEN5  ", "LTGEN6  ", "LTGEN7  "},
+                          {RDB_MIGRATION_COMPATIBILITY, " ", "None", "None", "None", "High",
+                           "Medium", "None", "None"},
+                          {RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Package", "Resource", "Resource",
+                           " ", "Package", "Package", "Package"}},
+        GUIDE_DESIGN_CASE{
+            GENERATOR_GUIDE::LANTRY_REVERSE,
+            10000,
+            LANTRY_REVERSE_FAMILY,
+            RDB_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE,
+            {RDB_RESOURCE_SP, "Lantry LNTGEN   ", "C2GEN1  ", "C2GEN2  ", "C2GEN3  ", "C2GEN4  "},
+            {RDB_MIGRATION_COMPATIBILITY, " ", "None", "High", "Medium", "Medium"},
+            {RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Resource", " ", "Package", "Package"}},
+        GUIDE_DESIGN_CASE{
+            GENERATOR_GUIDE::BNIII_REVERSE,
+            10000,
+            BNIII_REVERSE_FAMILY,
+            RDB_BNX_REVERSE_DEVICE_RESOURCE_GUIDE,
+            {RDB_RESOURCE_SP, "Brennic III BN3GEN", "C3GEN1  ", "C3GEN2  ", "C3GEN3  ", "C3GEN4  "},
+            {RDB_MIGRATION_COMPATIBILITY, " ", "None", "High", "Medium", "Medium"},
+            {RDB_PRIMARY_MIGRATION_CONSTRAINT, " ", "Resource", " ", "Package", "Package"}}),
+    guide_case_name);
+
+// The Yosys netlist of the side-by-side benchmark holds the design's netlist:
+// one cell per atom under the atom's name, every net driven exactly once, and
+// every link of the design a net from the source's output bit to the input.
 TEST(YosysNetlist, HoldsTheDesignsAtomsAndLinks)
 {
     GENERATOR_OPTIONS options;

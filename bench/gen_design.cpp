@@ -1,9 +1,13 @@
 // pwgen: writes a synthetic design of N atoms in the design description
 // format, to a file or to standard output, for the benchmarks and by hand.
 // With --yosys it writes the same netlist as a Yosys JSON netlist instead.
-// With --bnx-guide the design is of the Brennic guide's family (a Kolvar
-// device with Brennic migration targets) instead of Corvane V.
-//   pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--bnx-guide] [--out FILE]
+// With --guide MODE the same netlist is a design of a family that a Device
+// Resource Guide serves instead of Corvane V: bnx (a Kolvar device with
+// Brennic migration targets, also --bnx-guide), lantry (a Pelder device with
+// seven Lantry parts), lantry-reverse (a Lantry device with Corvane II
+// candidates) or bniii-reverse (a Brennic III device with Corvane III
+// candidates); none is the plain design.
+//   pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--guide MODE] [--out FILE]
 #include "bench/design_generator.h"
 
 #include <cerrno>
@@ -14,8 +18,9 @@
 #include <stdexcept>
 #include <string>
 
-static const char USAGE[] =
-    "usage: pwgen --atoms N [--seed S] [--revision NAME] [--yosys] [--bnx-guide] [--out FILE]\n";
+static const char USAGE[] = "usage: pwgen --atoms N [--seed S] [--revision NAME] [--yosys]\n"
+                            "             [--guide none|bnx|lantry|lantry-reverse|bniii-reverse] "
+                            "[--bnx-guide] [--out FILE]\n";
 
 static uint32_t parse_count(const std::string &option, const std::string &text)
 {
@@ -50,12 +55,13 @@ int main(int argc, char **argv)
             }
             if (option == "--bnx-guide")
             {
-                options.bnx_guide = true;
+                options.guide = GENERATOR_GUIDE::BNX;
                 continue;
             }
             if (i + 1 >= argc)
                 throw std::invalid_argument(option == "--atoms" || option == "--seed" ||
-                                                    option == "--out" || option == "--revision"
+                                                    option == "--out" || option == "--revision" ||
+                                                    option == "--guide"
                                                 ? option + " needs a value"
                                                 : "unknown option " + option);
             std::string value = argv[++i];
@@ -70,6 +76,11 @@ int main(int argc, char **argv)
                 options.revision = value;
             else if (option == "--out")
                 out_path = value;
+            else if (option == "--guide")
+            {
+                if (!parse_generator_guide(value, options.guide))
+                    throw std::invalid_argument("unknown guide \"" + value + "\"");
+            }
             else
                 throw std::invalid_argument("unknown option " + option);
         }

@@ -31,8 +31,6 @@ namespace
 const char *const NO_PLL_DISPLAY_MESSAGE =
     "This report doesn't support PLL display for this device yet.";
 
-const DEV_FAMILY_ENUM DEV_FAMILY_PELDER = 6;
-const DEV_FAMILY_ENUM DEV_FAMILY_LANTRY = 30;
 const DEV_FAMILY_ENUM DEV_FAMILY_MASKEL = 56;
 
 // The separate sclkout ports, the port they stand for, and the VCO port.

@@ -629,6 +629,7 @@ public:
     void clear_all_flags();
     int get_int_attribute(int key, int default_value) const;
     void set_int_attribute(int key, int value) { m_int_attributes[key] = value; }
+    void erase_int_attribute(int key) { m_int_attributes.erase(key); }
     const std::map<int, int> &get_int_attributes() const { return m_int_attributes; }
 
     // Host side.

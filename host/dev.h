@@ -29,6 +29,13 @@ typedef int DEV_TEMPERATURE_ENUM;
 typedef int DEV_RESOURCE_ENUM;
 
 constexpr DEV_FAMILY_ENUM DEV_FAMILY_INVALID = 0;
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_PELDER = 6;
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_LANTRY = 30;
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_BNX = 31;
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_BNIV = 32;
+constexpr DEV_FAMILY_ENUM DEV_FAMILY_CORVANEIII = 51;
+// The family variant of GX parts (parts with transceivers).
+constexpr int DEV_FAMILY_VARIANT_GX = 7;
 // Part numbers that name no real part: no part at all, the generic part
 // and the end of the part numbering. Real parts lie strictly between
 // DEV_PART_INVALID and DEV_PART_GENERIC (the design loader refuses others).
@@ -52,6 +59,17 @@ constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB = 227;
 constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LEB = 45;
 constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB_LINE = 276;
 constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_LAB_RE = 1480;
+// Elements the resource guides count.
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_RAM_UID = 25; // the location element of a RAM's unique id
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_JTAG = 27;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_PLL = 50;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_MEAB = 260;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_MRAM = 261;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_CRC = 392;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_RU = 393;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_DLL = 394;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_ASMI = 396;
+constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_OCT = 548;
 constexpr DEV_ELEMENT_ENUM DEV_ELEMENT_MAX = 1863; // element numbers run from 0 to this - 1
 constexpr int DEV_BASIC_INFO_INT_ALES_PER_LAB = 23;
 constexpr int DEV_BASIC_INFO_INT_CRC_CLOCK_DIVISOR_FALLBACK = 43;
@@ -697,6 +715,28 @@ private:
     DEV_IO_STANDARD_ENUM m_io_standard;
     std::map<DEV_CURRENT_STRENGTH_ENUM, std::pair<int, int>> m_currents;
 };
+
+// Boolean items of a pad (DEV_PAD::get_bool_data).
+constexpr int DEV_PAD_BOOL_USABLE = 0;
+constexpr int DEV_PAD_BOOL_PCI_A = 1;
+constexpr int DEV_PAD_BOOL_PCI_B = 2;
+constexpr int DEV_PAD_BOOL_DQS = 24;
+constexpr int DEV_PAD_BOOL_DQS_ALT = 26;
+constexpr int DEV_PAD_BOOL_DQ = 34;
+constexpr int DEV_PAD_BOOL_OCT_A = 36;
+constexpr int DEV_PAD_BOOL_OCT_B = 37;
+constexpr int DEV_PAD_BOOL_EXCLUDED_B = 50;
+constexpr int DEV_PAD_BOOL_EXCLUDED_A = 59;
+constexpr int DEV_PAD_BOOL_DIFF_INPUT = 65;
+constexpr int DEV_PAD_BOOL_DIFF_OUTPUT = 66;
+constexpr int DEV_PAD_BOOL_DIFF_PAIR = 68;
+constexpr int DEV_PAD_BOOL_HSSI_RX = 70;
+constexpr int DEV_PAD_BOOL_HSSI_TX = 71;
+constexpr int DEV_PAD_BOOL_HSSI_PMA = 72;
+constexpr int DEV_PAD_BOOL_HSSI_PCS = 73;
+constexpr int DEV_PAD_BOOL_LVDS_RX = 117;
+constexpr int DEV_PAD_BOOL_LVDS_TX = 118;
+constexpr int DEV_PAD_BOOL_DIFF_OUTPUT_TRUE = 127;
 
 class DEV_PAD : public DEV_DATA_RECORD
 {

@@ -21,8 +21,6 @@
 
 namespace
 {
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_BNX = 31;
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_CORVANEIII = 51;
 constexpr const char TWO_BLANKS[] = "  ";
 
 // What a resource row shows in the design cell and in each part cell.

@@ -22,6 +22,7 @@
 #include "host/cut_rpt_utility_counts.h"
 #include "host/dev.h"
 #include "host/dev_bn_info.h"
+#include "host/dmgr_account_scope.h"
 #include "host/services.h"
 
 namespace
@@ -37,70 +38,18 @@ constexpr int BN_RECORD_BUFFER_C = 9;
 constexpr int BN_RECORD_BNRAM = 10;
 constexpr int BN_RECORD_BNROM = 11;
 constexpr int max_lut_inputs = 7;
-constexpr DEV_ELEMENT_ENUM RAM_UID_LOCATION_ELEMENT = 25;
 constexpr uint32_t NO_LOCATION = 0xFFFFFFFFu;
-constexpr DEV_ELEMENT_ENUM OCT_ELEMENT = 548;
-constexpr DEV_FAMILY_ENUM CORVANEIII_FAMILY = 51;
-constexpr int BASIC_INFO_BNLE_USAGE_CONSTANT =
-    48; // DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING
-constexpr int BASIC_INFO_BNLE_USAGE_MULTIPLIER =
-    49; // DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING
 
 // Device data of the candidate parts.
 constexpr DEV_ELEMENT_ENUM REGISTER_ELEMENT = 596;
 constexpr DEV_ELEMENT_ENUM MLAB_ELEMENT = 227;
 constexpr int MLAB_ROW_KEY = 391;
-constexpr DEV_ELEMENT_ENUM MRAM_ELEMENT = 261;
-constexpr DEV_ELEMENT_ENUM MEAB_ELEMENT = 260;
-constexpr DEV_ELEMENT_ENUM PLL_ELEMENT = 50;
-constexpr DEV_ELEMENT_ENUM DLL_ELEMENT = 394;
-constexpr DEV_ELEMENT_ENUM CRC_ELEMENT = 392;
-constexpr DEV_ELEMENT_ENUM ASMI_ELEMENT = 396;
-constexpr DEV_ELEMENT_ENUM RU_ELEMENT = 393;
-constexpr DEV_ELEMENT_ENUM JTAG_ELEMENT = 27;
 constexpr DEV_ELEMENT_ENUM GLOBAL_CLOCK_ELEMENT = 609;
 constexpr DEV_ELEMENT_ENUM QUADRANT_CLOCK_ELEMENT = 610;
 constexpr DEV_ELEMENT_ENUM PERIPHERY_CLOCK_ELEMENT = 611;
 constexpr DEV_RESOURCE_ENUM DSP_BLOCK_RESOURCE = 7;
 constexpr DEV_RESOURCE_ENUM SERDES_TX_RESOURCE = 14;
 constexpr DEV_RESOURCE_ENUM SERDES_RX_RESOURCE = 15;
-constexpr int PAD_USABLE = 0;
-constexpr int PAD_EXCLUDED_A = 59;
-constexpr int PAD_EXCLUDED_B = 50;
-constexpr int PAD_DIFF_INPUT = 65;
-constexpr int PAD_DIFF_OUTPUT = 66;
-constexpr int PAD_DIFF_PAIR = 68;
-constexpr int PAD_PCI_A = 1;
-constexpr int PAD_PCI_B = 2;
-constexpr int PAD_DQ = 34;
-constexpr int PAD_DQS_A = 24;
-constexpr int PAD_DQS_B = 26;
-constexpr int PAD_OCT_A = 36;
-constexpr int PAD_OCT_B = 37;
-constexpr DEV_IO_STANDARD_ENUM PCI_IO_STANDARDS[] = {15, 18, 16, 19};
-
-bool pad_flag_holds(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && pad.get_bool_data(flag);
-}
-
-bool pad_flag_defined_and_false(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && !pad.get_bool_data(flag);
-}
-
-// Integer item 2 of the element; 0 when the element or the value is missing.
-int32_t element_count(const DEV_ELEMENT_DESC *desc)
-{
-    if (!desc || !desc->is_valid_int_enum(DEV_ELEMENT_DESC_INT_TOTAL_COUNT))
-        return 0;
-    return desc->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT);
-}
-
-int32_t element_count(const DEV_BASIC_INFO &basic_info, DEV_ELEMENT_ENUM element)
-{
-    return element_count(basic_info.get_element_by_enum(element));
-}
 
 // Column 1 of the rows of the element's table 0 whose column 0 is one of
 // the sub-types; a row without column 1 counts 0.
@@ -141,21 +90,6 @@ int32_t mlab_count(const DEV_BASIC_INFO &basic_info)
     return last->size() > 1 ? (*last)[1] : 0;
 }
 
-// Closes the account when the capacities are done, also when an internal
-// error leaves the loop.
-class ACCOUNT_GUARD
-{
-  public:
-    ACCOUNT_GUARD() : m_account(DMGR_UTILITY::open_account()) {}
-    ~ACCOUNT_GUARD() { DMGR_UTILITY::close_account(m_account); }
-    ACCOUNT_GUARD(const ACCOUNT_GUARD &) = delete;
-    ACCOUNT_GUARD &operator=(const ACCOUNT_GUARD &) = delete;
-    DMGR_ACCOUNT get() const { return m_account; }
-
-  private:
-    DMGR_ACCOUNT m_account;
-};
-
 void read_pad_capacities(const DEV_PAD_INFO &pad_info, RPT_BNIII_REVERSE_DRG_CAPACITY &capacity)
 {
     int32_t oct_a = 0;
@@ -164,32 +98,14 @@ void read_pad_capacities(const DEV_PAD_INFO &pad_info, RPT_BNIII_REVERSE_DRG_CAP
     {
         const DEV_PAD *pad = pad_info.get_pad(index);
         RPT_ASSERT(pad != 0);
-        if (!pad_flag_holds(*pad, PAD_USABLE) ||
-            !pad_flag_defined_and_false(*pad, PAD_EXCLUDED_A) ||
-            !pad_flag_defined_and_false(*pad, PAD_EXCLUDED_B))
+        if (!rpt_count_reverse_drg_user_io_pad(*pad, capacity))
             continue;
-        ++capacity.m_user_ios;
-        const bool pair_defined = pad->is_valid_bool_enum(PAD_DIFF_PAIR);
-        if (pad_flag_holds(*pad, PAD_DIFF_INPUT) && pair_defined)
-            ++capacity.m_lvds_input_pins;
-        if (pad_flag_holds(*pad, PAD_DIFF_OUTPUT) && pair_defined)
-            ++capacity.m_lvds_output_pins;
-        bool has_pci_standard = false;
-        for (DEV_IO_STANDARD_ENUM io_standard : PCI_IO_STANDARDS)
-            if (pad->get_io_standard_desc_by_enum(io_standard))
-            {
-                has_pci_standard = true;
-                break;
-            }
-        if (has_pci_standard && (pad->get_bool_data(PAD_PCI_A) || pad->get_bool_data(PAD_PCI_B)))
+        if (rpt_drg_pad_offers_pci_standard(*pad) &&
+            (pad->get_bool_data(DEV_PAD_BOOL_PCI_A) || pad->get_bool_data(DEV_PAD_BOOL_PCI_B)))
             ++capacity.m_pci_pins;
-        if (pad_flag_holds(*pad, PAD_DQ))
-            ++capacity.m_dq_pins;
-        if (pad_flag_holds(*pad, PAD_DQS_A) || pad_flag_holds(*pad, PAD_DQS_B))
-            ++capacity.m_dqs_pins;
-        if (pad_flag_holds(*pad, PAD_OCT_A))
+        if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_OCT_A))
             ++oct_a;
-        if (pad_flag_holds(*pad, PAD_OCT_B))
+        if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_OCT_B))
             ++oct_b;
     }
     capacity.m_oct_blocks = std::min(oct_a, oct_b);
@@ -373,7 +289,7 @@ RPT_BNIII_REVERSE_DRG_USAGE RPT_COLLECTOR::count_bniii_reverse_drg_usage(bool du
         {
             const int ram_type = CUT_RAM_UTIL::get_target_block_type(atom);
             uint32_t location = NO_LOCATION;
-            if (atom->get_location_element() == RAM_UID_LOCATION_ELEMENT)
+            if (atom->get_location_element() == DEV_ELEMENT_RAM_UID)
                 location = CUT_RAM_UTIL::get_ram_uid_location(m_dev_device, atom);
             else if (atom->get_location_element() != 0)
                 location = atom->get_location_index();
@@ -478,27 +394,27 @@ RPT_BNIII_REVERSE_DRG_USAGE RPT_COLLECTOR::count_bniii_reverse_drg_usage(bool du
         rpt_debug_message("BNIII resource usage");
     CUT_ATOM_COUNTER atom_counter;
     atom_counter.count_used_resources(m_atom_netlist);
-    usage.total_oct_count = atom_counter.get_count_of(OCT_ELEMENT);
+    usage.total_oct_count = atom_counter.get_count_of(DEV_ELEMENT_OCT);
 
     // The logic total with its reserve.
     usage.bnle_user_logic_count =
         usage.bnle_dsp_count + usage.bnle_ff_count + usage.bnle_comb_count + usage.bnle_buf_count;
     int32_t reserve = 0;
-    if (basic_info->is_valid_int_enum(BASIC_INFO_BNLE_USAGE_CONSTANT))
+    if (basic_info->is_valid_int_enum(DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING))
     {
-        reserve = basic_info->get_int_data(BASIC_INFO_BNLE_USAGE_CONSTANT);
+        reserve = basic_info->get_int_data(DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING);
         if (dump)
             rpt_debug_message("DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING "
                               "bnle_reserved_logic_count: %d",
                               reserve);
     }
-    if (basic_info->is_valid_int_enum(BASIC_INFO_BNLE_USAGE_MULTIPLIER))
+    if (basic_info->is_valid_int_enum(DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING))
     {
         // The product may pass 32 bits on a large design; the quotient is
         // what the 32-bit rule gives wherever that does not overflow.
-        const int64_t product =
-            static_cast<int64_t>(basic_info->get_int_data(BASIC_INFO_BNLE_USAGE_MULTIPLIER)) *
-            usage.bnle_user_logic_count;
+        const int64_t product = static_cast<int64_t>(basic_info->get_int_data(
+                                    DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING)) *
+                                usage.bnle_user_logic_count;
         reserve += static_cast<int32_t>(product / 100);
         if (dump)
             rpt_debug_message("DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING "
@@ -535,7 +451,7 @@ RPT_BNIII_REVERSE_DRG_USAGE RPT_COLLECTOR::count_bniii_reverse_drg_usage(bool du
     }
     else
         usage.estimated_alut_count_by_cut =
-            CUT_RPT_ATOM_STATS(m_atom_netlist, CORVANEIII_FAMILY).get_lut_count();
+            CUT_RPT_ATOM_STATS(m_atom_netlist, DEV_FAMILY_CORVANEIII).get_lut_count();
     usage.dsp_elements_used = CUT_RPT_UTILITY::get_dsp_mac_elements_used(m_atom_netlist);
 
     if (dump)
@@ -553,7 +469,7 @@ RPT_COLLECTOR::get_bniii_reverse_drg_capacities(const std::vector<DEV_PART_ENUM>
     capacities.reserve(parts.size());
     {
         const DEV_PART_MANAGER part_manager;
-        const ACCOUNT_GUARD account;
+        const DMGR_ACCOUNT_SCOPE account;
         for (DEV_PART_ENUM part : parts)
         {
             const std::string part_name = dstr_get_user_string(DSTR_PART_DOMAIN, part);
@@ -577,7 +493,7 @@ RPT_COLLECTOR::get_bniii_reverse_drg_capacities(const std::vector<DEV_PART_ENUM>
 
             RPT_BNIII_REVERSE_DRG_CAPACITY capacity;
             capacity.m_aluts = part_manager.get_lcell_count_of(part);
-            capacity.m_registers = element_count(*ciii_basic_info, REGISTER_ELEMENT);
+            capacity.m_registers = rpt_drg_element_count(*ciii_basic_info, REGISTER_ELEMENT);
             capacity.m_dsp_blocks =
                 part_manager.get_device_resource_count_of(part, DSP_BLOCK_RESOURCE);
             capacity.m_mlabs = mlab_count(*ciii_basic_info);
@@ -590,28 +506,34 @@ RPT_COLLECTOR::get_bniii_reverse_drg_capacities(const std::vector<DEV_PART_ENUM>
             const DEV_PAD_INFO *pad_info = ciii_device->get_pad_info();
             RPT_ASSERT(pad_info != 0);
             read_pad_capacities(*pad_info, capacity);
-            const DEV_ELEMENT_DESC *mram_desc = ciii_basic_info->get_element_by_enum(MRAM_ELEMENT);
+            const DEV_ELEMENT_DESC *mram_desc =
+                ciii_basic_info->get_element_by_enum(DEV_ELEMENT_MRAM);
             RPT_ASSERT(mram_desc != NULL);
-            capacity.m_mram_blocks = element_count(mram_desc);
-            const DEV_ELEMENT_DESC *meab_desc = ciii_basic_info->get_element_by_enum(MEAB_ELEMENT);
+            capacity.m_mram_blocks = rpt_drg_element_count(mram_desc);
+            const DEV_ELEMENT_DESC *meab_desc =
+                ciii_basic_info->get_element_by_enum(DEV_ELEMENT_MEAB);
             RPT_ASSERT(meab_desc != NULL);
-            capacity.m_meab_blocks = element_count(meab_desc);
-            capacity.m_plls = element_count(*ciii_basic_info, PLL_ELEMENT);
+            capacity.m_meab_blocks = rpt_drg_element_count(meab_desc);
+            capacity.m_plls = rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_PLL);
             capacity.m_enhanced_plls =
-                sub_type_sum(*ciii_basic_info, PLL_ELEMENT, {27, 28, 29, 30});
-            capacity.m_fast_plls = sub_type_sum(*ciii_basic_info, PLL_ELEMENT, {31});
-            capacity.m_dlls = element_count(*ciii_basic_info, DLL_ELEMENT);
+                sub_type_sum(*ciii_basic_info, DEV_ELEMENT_PLL, {27, 28, 29, 30});
+            capacity.m_fast_plls = sub_type_sum(*ciii_basic_info, DEV_ELEMENT_PLL, {31});
+            capacity.m_dlls = rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_DLL);
             capacity.m_serdes_rx_channels =
                 part_manager.get_device_resource_count_of(part, SERDES_RX_RESOURCE);
             capacity.m_serdes_tx_channels =
                 part_manager.get_device_resource_count_of(part, SERDES_TX_RESOURCE);
-            capacity.m_crc_blocks = element_count(*ciii_basic_info, CRC_ELEMENT);
-            capacity.m_asmi_blocks = element_count(*ciii_basic_info, ASMI_ELEMENT);
-            capacity.m_remote_update_blocks = element_count(*ciii_basic_info, RU_ELEMENT);
-            capacity.m_jtag_blocks = element_count(*ciii_basic_info, JTAG_ELEMENT);
-            capacity.m_global_clocks = element_count(*ciii_basic_info, GLOBAL_CLOCK_ELEMENT);
-            capacity.m_quadrant_clocks = element_count(*ciii_basic_info, QUADRANT_CLOCK_ELEMENT);
-            capacity.m_periphery_clocks = element_count(*ciii_basic_info, PERIPHERY_CLOCK_ELEMENT);
+            capacity.m_crc_blocks = rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_CRC);
+            capacity.m_asmi_blocks = rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_ASMI);
+            capacity.m_remote_update_blocks =
+                rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_RU);
+            capacity.m_jtag_blocks = rpt_drg_element_count(*ciii_basic_info, DEV_ELEMENT_JTAG);
+            capacity.m_global_clocks =
+                rpt_drg_element_count(*ciii_basic_info, GLOBAL_CLOCK_ELEMENT);
+            capacity.m_quadrant_clocks =
+                rpt_drg_element_count(*ciii_basic_info, QUADRANT_CLOCK_ELEMENT);
+            capacity.m_periphery_clocks =
+                rpt_drg_element_count(*ciii_basic_info, PERIPHERY_CLOCK_ELEMENT);
             if (dump)
                 dump_capacity(part_name, capacity);
             capacities.push_back(capacity);

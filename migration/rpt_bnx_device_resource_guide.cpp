@@ -76,8 +76,6 @@ const BNX_GUIDE_ROW s_resource_rows[] = {
     {&RDB_DRG_CMU_PLL, RPT_DRG_RESOURCE_CMU_PLL, true},
 };
 
-constexpr int FAMILY_VARIANT_GX = 7;
-constexpr DEV_FAMILY_ENUM FAMILY_CORVANEIII = 51;
 // The number the migration-path query takes for the guide's parts.
 constexpr int MIGRATION_PATH_NUMBER = 16;
 
@@ -427,9 +425,9 @@ void add_header_row(RPT_BNX_DRG_INFO &drg, DEV_FAMILY_ENUM base_family)
     DEV_PART_MANAGER part_manager;
     const DEV_PART_ENUM design_part = drg.m_basic_info->get_part_enum();
     std::string family_name;
-    if (base_family == FAMILY_CORVANEIII)
+    if (base_family == DEV_FAMILY_CORVANEIII)
         family_name = "Corvane III";
-    else if (part_manager.get_family_variant_of(design_part) == FAMILY_VARIANT_GX)
+    else if (part_manager.get_family_variant_of(design_part) == DEV_FAMILY_VARIANT_GX)
         family_name = "Corvane IV-GX";
     else
         family_name = "Corvane IV-E";
@@ -483,12 +481,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_bn_device_resource_guide()
         table->set_header(build_drg_color_legend());
     }
 
-    // Seconds since the epoch need 64 bits.
-    const int64_t end_time = _time64(nullptr);
-    rpt_debug_message("DRG Elapsed Time: %lld", static_cast<long long>(end_time - start_time));
-    rpt_debug_message("Start_Time: %lld  End_Time: %lld DRG Elapsed Time: %lld",
-                      static_cast<long long>(start_time), static_cast<long long>(end_time),
-                      static_cast<long long>(end_time - start_time));
+    rpt_drg_debug_elapsed_time(start_time);
 
     if (cfg_is_on("test_bnx_drg", false))
         drg.dump_dsp_cost_table();

@@ -11,30 +11,12 @@
 #include "collector/rpt_debug.h"
 #include "collector/rpt_device_info.h"
 #include "host/dev_migration.h"
+#include "host/dmgr_account_scope.h"
 #include "host/gen.h"
 #include "host/services.h"
 #include "migration/rpt_bnle_estimates.h"
 
-namespace
-{
-// An account for devices of other parts that is closed when it goes out of
-// scope, also when an internal error unwinds through the owner.
-class RPT_DEVICE_ACCOUNT_GUARD
-{
-public:
-    RPT_DEVICE_ACCOUNT_GUARD() : m_account(DMGR_UTILITY::open_account()) {}
-    ~RPT_DEVICE_ACCOUNT_GUARD() { DMGR_UTILITY::close_account(m_account); }
-    RPT_DEVICE_ACCOUNT_GUARD(const RPT_DEVICE_ACCOUNT_GUARD &) = delete;
-    RPT_DEVICE_ACCOUNT_GUARD &operator=(const RPT_DEVICE_ACCOUNT_GUARD &) = delete;
-    DMGR_ACCOUNT get() const { return m_account; }
-
-private:
-    DMGR_ACCOUNT m_account;
-};
-} // namespace
-
 // The family variant of GX parts, whose guide has the transceiver kinds too.
-static constexpr int FAMILY_VARIANT_GX = 7;
 
 // Basic-information tables of the colour thresholds: rows of (key, percent).
 static constexpr int GREEN_THRESHOLD_TABLE = 4;
@@ -90,7 +72,7 @@ RPT_BNX_DRG_INFO::RPT_BNX_DRG_INFO(const DEV_DEVICE *device, CMP_FACADE *facade,
 
     DEV_PART_MANAGER part_manager;
     const int kind_count =
-        part_manager.get_family_variant_of(m_basic_info->get_part_enum()) == FAMILY_VARIANT_GX
+        part_manager.get_family_variant_of(m_basic_info->get_part_enum()) == DEV_FAMILY_VARIANT_GX
             ? RPT_DRG_RESOURCE_COUNT
             : RPT_DRG_RESOURCE_COUNT_NON_GX;
     const size_t part_count = m_bn_parts.size();
@@ -168,7 +150,7 @@ bool RPT_BNX_DRG_INFO::compare_parts_by_pins_and_name(DEV_PART_ENUM a, DEV_PART_
 void RPT_BNX_DRG_INFO::compute_bn_part_resources()
 {
     const int kind_count = get_kind_count();
-    RPT_DEVICE_ACCOUNT_GUARD account;
+    DMGR_ACCOUNT_SCOPE account;
     for (size_t j = 0; j < m_bn_parts.size(); ++j)
     {
         const DEV_PART_ENUM part = m_bn_parts[j];

@@ -27,7 +27,6 @@
 #include "migration/rpt_lutmask_bnle_cost_table.h"
 
 // Device elements counted by the atom counter.
-static constexpr DEV_ELEMENT_ENUM ELEMENT_OCT = 548;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_TX_PMA = 694;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_TX_PCS = 693;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_RX_PMA = 692;
@@ -38,7 +37,6 @@ static constexpr int DSP_COST_TABLE = 31;
 // Die integer of a location: its memory LAB; location element of RAM blocks
 // placed by unique id.
 static constexpr int DIE_INT_MEMORY_LAB = 5;
-static constexpr int LOCATION_ELEMENT_RAM_UID = 25;
 // The instance option of the adder setting and its values.
 static constexpr ACF_VARIABLE_TYPE_ENUM ACF_HSADDER_OPTION = 479;
 static constexpr ACF_ENUM_VALUE_ENUM ACF_ENUM_VALUE_ON = 2; // ACF_ENUM_VALUE_OFF is 3
@@ -133,7 +131,7 @@ void RPT_BNX_DRG_INFO::count_design_resources(CDB_ATOM_NETLIST *atom_netlist,
 
     CUT_ATOM_COUNTER atom_counter;
     atom_counter.count_used_resources(atom_netlist);
-    m_oct = atom_counter.get_count_of(ELEMENT_OCT);
+    m_oct = atom_counter.get_count_of(DEV_ELEMENT_OCT);
     m_tx_pma = atom_counter.get_count_of(ELEMENT_TX_PMA);
     m_tx_pcs = atom_counter.get_count_of(ELEMENT_TX_PCS);
     m_rx_pma = atom_counter.get_count_of(ELEMENT_RX_PMA);
@@ -228,7 +226,7 @@ void RPT_BNX_DRG_INFO::count_design_resources(CDB_ATOM_NETLIST *atom_netlist,
                      CUT_RAM_UTIL::ram_mode_is(atom, CDB_RAM_PORT_B, CDB_RAM_FLAG_INIT_CONTENT)) &&
                     !CUT_RAM_UTIL::is_intrinsic_rom(atom);
                 bool counted = true;
-                if (atom->get_location_element() == LOCATION_ELEMENT_RAM_UID)
+                if (atom->get_location_element() == DEV_ELEMENT_RAM_UID)
                     counted = ram_location_keys.insert(CUT_RAM_UTIL::get_ram_uid_location(dev, atom))
                                   .second;
                 else if (atom->get_location_element() != 0)

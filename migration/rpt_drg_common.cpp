@@ -10,23 +10,16 @@
 
 #include "collector/rpt_assert.h"
 #include "collector/rpt_debug.h"
+#include "host/gen.h"
 #include "host/services.h"
 
 namespace
 {
 // Device database numbers the counts are read from.
 constexpr int ELEMENT_LOGIC = 547;
-constexpr int ELEMENT_M144K = 261;
-constexpr int ELEMENT_M9K = 260;
-constexpr int ELEMENT_DLL = 394;
-constexpr int ELEMENT_CRC = 392;
-constexpr int ELEMENT_ASMI = 396;
-constexpr int ELEMENT_RUB = 393;
-constexpr int ELEMENT_JTAG = 27;
 constexpr int ELEMENT_HIP = 695;
 constexpr int ELEMENT_LC_PLL = 697;
 constexpr int ELEMENT_CMU_PLL = 194;
-constexpr int ELEMENT_PLL = 50;
 constexpr int CMU_PLL_SUB_TYPE = 470;
 constexpr int ELEMENT_SUB_TYPE_TABLE = 0;
 constexpr int BASIC_INFO_CLOCK_TABLE = 13;
@@ -34,33 +27,6 @@ constexpr int PKG_STRING_DISABLED_ELEMENTS = 1;
 constexpr int BASIC_INFO_INT_DPA_BIST_BNLE = 72;
 constexpr int BASIC_INFO_INT_MAX_MLAB = 73;
 constexpr int BASIC_INFO_INT_MAX_DSP_18_BIT = 74;
-
-constexpr DEV_FAMILY_ENUM FAMILY_BNX = 31;
-constexpr DEV_FAMILY_ENUM FAMILY_BNIV = 32;
-constexpr int FAMILY_VARIANT_GX = 7;
-
-// Pad flags.
-constexpr int PAD_USABLE = 0;
-constexpr int PAD_EXCLUDED_A = 59;
-constexpr int PAD_EXCLUDED_B = 50;
-constexpr int PAD_DIFF_INPUT = 65;
-constexpr int PAD_DIFF_OUTPUT = 66;
-constexpr int PAD_DIFF_PAIR = 68;
-constexpr int PAD_DIFF_OUTPUT_TRUE = 127;
-constexpr int PAD_DQ = 34;
-constexpr int PAD_DQS = 24;
-constexpr int PAD_DQS_ALT = 26;
-constexpr int PAD_LVDS_RX = 117;
-constexpr int PAD_LVDS_TX = 118;
-constexpr int PAD_OCT_A = 36;
-constexpr int PAD_OCT_B = 37;
-constexpr int PAD_HSSI_RX = 70;
-constexpr int PAD_HSSI_TX = 71;
-constexpr int PAD_HSSI_PMA = 72;
-constexpr int PAD_HSSI_PCS = 73;
-
-// The PCI/PCI-X standards, asked in this order.
-constexpr DEV_IO_STANDARD_ENUM PCI_STANDARDS[] = {15, 18, 16, 19};
 
 const int ENHANCED_PLL_SUB_TYPES[] = {27, 157, 158, 159};
 const int FAST_PLL_SUB_TYPES[] = {31, 32, 162, 163, 165, 167, 168, 330, 350, 351, 352, 353};
@@ -111,25 +77,9 @@ const char *const RESOURCE_NAMES[RPT_DRG_RESOURCE_COUNT] = {
     "CMU PLL",
 };
 
-bool flag_holds(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && pad.get_bool_data(flag);
-}
-
 bool flag_defined(const DEV_PAD &pad, int flag)
 {
     return pad.is_valid_bool_enum(flag);
-}
-
-bool flag_defined_and_false(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && !pad.get_bool_data(flag);
-}
-
-bool pad_is_eligible(const DEV_PAD &pad)
-{
-    return flag_holds(pad, PAD_USABLE) && flag_defined_and_false(pad, PAD_EXCLUDED_A) &&
-           flag_defined_and_false(pad, PAD_EXCLUDED_B);
 }
 
 // Whether an eligible pad counts for one of the pad kinds that count pads
@@ -141,34 +91,41 @@ bool pad_counts_for(int kind, const DEV_PAD &pad, bool brennic_target)
     case RPT_DRG_RESOURCE_TOTAL_PINS:
         return true;
     case RPT_DRG_RESOURCE_DIFF_INPUT:
-        return flag_holds(pad, PAD_DIFF_INPUT) && flag_defined(pad, PAD_DIFF_PAIR);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_INPUT) &&
+               flag_defined(pad, DEV_PAD_BOOL_DIFF_PAIR);
     case RPT_DRG_RESOURCE_DIFF_OUTPUT:
-        return flag_holds(pad, PAD_DIFF_OUTPUT) && flag_defined(pad, PAD_DIFF_PAIR) &&
-               (!brennic_target || flag_holds(pad, PAD_DIFF_OUTPUT_TRUE));
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_OUTPUT) &&
+               flag_defined(pad, DEV_PAD_BOOL_DIFF_PAIR) &&
+               (!brennic_target || rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_OUTPUT_TRUE));
     case RPT_DRG_RESOURCE_PCI:
-        return std::any_of(std::begin(PCI_STANDARDS), std::end(PCI_STANDARDS),
-                           [&](DEV_IO_STANDARD_ENUM standard)
-                           { return pad.get_io_standard_desc_by_enum(standard) != nullptr; });
+        return rpt_drg_pad_offers_pci_standard(pad);
     case RPT_DRG_RESOURCE_DQ_PINS:
-        return flag_holds(pad, PAD_DQ);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQ);
     case RPT_DRG_RESOURCE_DQS_PINS:
-        return flag_holds(pad, PAD_DQS) || flag_holds(pad, PAD_DQS_ALT);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQS) ||
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQS_ALT);
     case RPT_DRG_RESOURCE_LVDS_RX:
-        return flag_holds(pad, PAD_DIFF_INPUT) && flag_holds(pad, PAD_DIFF_PAIR) &&
-               flag_holds(pad, PAD_LVDS_RX);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_INPUT) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_PAIR) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_LVDS_RX);
     case RPT_DRG_RESOURCE_LVDS_TX:
-        return flag_holds(pad, PAD_DIFF_OUTPUT) && flag_holds(pad, PAD_DIFF_PAIR) &&
-               flag_holds(pad, PAD_LVDS_TX);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_OUTPUT) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_PAIR) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_LVDS_TX);
     case RPT_DRG_RESOURCE_IO_HSSI:
-        return flag_holds(pad, PAD_HSSI_RX) || flag_holds(pad, PAD_HSSI_TX);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_RX) ||
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_TX);
     case RPT_DRG_RESOURCE_TX_PMA:
-        return flag_holds(pad, PAD_HSSI_TX) && flag_holds(pad, PAD_HSSI_PMA);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_TX) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_PMA);
     case RPT_DRG_RESOURCE_TX_PCS:
-        return flag_holds(pad, PAD_HSSI_TX) && flag_holds(pad, PAD_HSSI_PMA) &&
-               flag_holds(pad, PAD_HSSI_PCS);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_TX) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_PMA) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_PCS);
     case RPT_DRG_RESOURCE_RX_PCS:
-        return flag_holds(pad, PAD_HSSI_RX) && flag_holds(pad, PAD_HSSI_PMA) &&
-               flag_holds(pad, PAD_HSSI_PCS);
+        return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_RX) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_PMA) &&
+               rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_HSSI_PCS);
     default:
         return false;
     }
@@ -185,23 +142,25 @@ int count_pads(int kind, const DEV_PAD_INFO &pad_info, bool brennic_target)
     {
         const DEV_PAD *pad = pad_info.get_pad(index);
         RPT_ASSERT(pad!=0);
-        if (!pad_is_eligible(*pad))
+        if (!rpt_drg_pad_is_user_io(*pad))
             continue;
         switch (kind)
         {
         case RPT_DRG_RESOURCE_OCT:
-            oct_a += flag_holds(*pad, PAD_OCT_A) ? 1 : 0;
-            oct_b += flag_holds(*pad, PAD_OCT_B) ? 1 : 0;
+            oct_a += rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_OCT_A) ? 1 : 0;
+            oct_b += rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_OCT_B) ? 1 : 0;
             break;
         case RPT_DRG_RESOURCE_RX_PMA:
-            if (flag_holds(*pad, PAD_HSSI_RX) && flag_holds(*pad, PAD_HSSI_PMA))
+            if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_HSSI_RX) &&
+                rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_HSSI_PMA))
             {
                 ++counted;
-                if (flag_holds(*pad, PAD_HSSI_PCS))
+                if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_HSSI_PCS))
                     ++rx_pcs;
             }
-            else if (flag_holds(*pad, PAD_HSSI_TX) && flag_holds(*pad, PAD_HSSI_PMA) &&
-                     flag_defined_and_false(*pad, PAD_HSSI_PCS))
+            else if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_HSSI_TX) &&
+                     rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_HSSI_PMA) &&
+                     rpt_drg_pad_flag_defined_and_false(*pad, DEV_PAD_BOOL_HSSI_PCS))
                 ++tx_without_pcs;
             break;
         default:
@@ -214,14 +173,6 @@ int count_pads(int kind, const DEV_PAD_INFO &pad_info, bool brennic_target)
     if (kind == RPT_DRG_RESOURCE_RX_PMA)
         return tx_without_pcs == 0 ? rx_pcs : counted;
     return counted;
-}
-
-int element_count(const DEV_BASIC_INFO &basic_info, DEV_ELEMENT_ENUM element)
-{
-    const DEV_ELEMENT_DESC *desc = basic_info.get_element_by_enum(element);
-    if (!desc || !desc->is_valid_int_enum(DEV_ELEMENT_DESC_INT_TOTAL_COUNT))
-        return 0;
-    return desc->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT);
 }
 
 // Rows of the element's sub-type table hold a sub-type and a count; a row
@@ -239,11 +190,6 @@ int sub_type_sum(const DEV_BASIC_INFO &basic_info, DEV_ELEMENT_ENUM element,
                                    std::end(sub_types))
             sum += row[1];
     return sum;
-}
-
-int basic_info_int(const DEV_BASIC_INFO &basic_info, int item)
-{
-    return basic_info.is_valid_int_enum(item) ? basic_info.get_int_data(item) : 0;
 }
 
 // A column of the last row of the clock table; 0 when the table, the row or
@@ -289,13 +235,13 @@ int count_disabled_plls(const DEV_PKG_INFO &pkg_info)
 int pll_count(int kind, const DEV_BASIC_INFO &basic_info, const DEV_PKG_INFO &pkg_info,
               bool brennic_target)
 {
-    const int total_pll_count = element_count(basic_info, ELEMENT_PLL);
+    const int total_pll_count = rpt_drg_element_count(basic_info, DEV_ELEMENT_PLL);
     int result = 0;
     if (kind == RPT_DRG_RESOURCE_ENHANCED_PLL)
-        result = sub_type_sum(basic_info, ELEMENT_PLL, ENHANCED_PLL_SUB_TYPES);
+        result = sub_type_sum(basic_info, DEV_ELEMENT_PLL, ENHANCED_PLL_SUB_TYPES);
     else
     {
-        result = sub_type_sum(basic_info, ELEMENT_PLL, FAST_PLL_SUB_TYPES);
+        result = sub_type_sum(basic_info, DEV_ELEMENT_PLL, FAST_PLL_SUB_TYPES);
         // More disabled PLLs than the device has leave none, not fewer.
         if (brennic_target)
             result = std::max(0, result - count_disabled_plls(pkg_info));
@@ -316,6 +262,58 @@ int64_t percentage_ceiling(int used, int available)
 }
 } // namespace
 
+int rpt_drg_element_count(const DEV_ELEMENT_DESC *desc)
+{
+    if (!desc || !desc->is_valid_int_enum(DEV_ELEMENT_DESC_INT_TOTAL_COUNT))
+        return 0;
+    return desc->get_int_data(DEV_ELEMENT_DESC_INT_TOTAL_COUNT);
+}
+
+int rpt_drg_element_count(const DEV_BASIC_INFO &basic_info, DEV_ELEMENT_ENUM element)
+{
+    return rpt_drg_element_count(basic_info.get_element_by_enum(element));
+}
+
+int rpt_drg_basic_info_int(const DEV_BASIC_INFO &basic_info, int item)
+{
+    return basic_info.is_valid_int_enum(item) ? basic_info.get_int_data(item) : 0;
+}
+
+void rpt_drg_debug_elapsed_time(int64_t start_time)
+{
+    const int64_t end_time = _time64(nullptr);
+    rpt_debug_message("DRG Elapsed Time: %lld", static_cast<long long>(end_time - start_time));
+    rpt_debug_message("Start_Time: %lld  End_Time: %lld DRG Elapsed Time: %lld",
+                      static_cast<long long>(start_time), static_cast<long long>(end_time),
+                      static_cast<long long>(end_time - start_time));
+}
+
+bool rpt_drg_pad_flag_holds(const DEV_PAD &pad, int flag)
+{
+    return pad.is_valid_bool_enum(flag) && pad.get_bool_data(flag);
+}
+
+bool rpt_drg_pad_flag_defined_and_false(const DEV_PAD &pad, int flag)
+{
+    return pad.is_valid_bool_enum(flag) && !pad.get_bool_data(flag);
+}
+
+bool rpt_drg_pad_offers_pci_standard(const DEV_PAD &pad)
+{
+    // The PCI/PCI-X standards, asked in this order.
+    static constexpr DEV_IO_STANDARD_ENUM pci_standards[] = {15, 18, 16, 19};
+    return std::any_of(std::begin(pci_standards), std::end(pci_standards),
+                       [&](DEV_IO_STANDARD_ENUM standard)
+                       { return pad.get_io_standard_desc_by_enum(standard) != nullptr; });
+}
+
+bool rpt_drg_pad_is_user_io(const DEV_PAD &pad)
+{
+    return rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_USABLE) &&
+           rpt_drg_pad_flag_defined_and_false(pad, DEV_PAD_BOOL_EXCLUDED_A) &&
+           rpt_drg_pad_flag_defined_and_false(pad, DEV_PAD_BOOL_EXCLUDED_B);
+}
+
 const char *get_drg_resource_name(int kind)
 {
     if (kind < 0 || kind >= RPT_DRG_RESOURCE_COUNT)
@@ -335,11 +333,12 @@ int get_drg_available_resource_count(int kind, const DEV_DEVICE *device, DEV_PAR
 
     const DEV_PART_MANAGER part_manager;
     const DEV_FAMILY_ENUM family = part_manager.get_family_of(part);
-    const bool brennic_target = family == FAMILY_BNX || family == FAMILY_BNIV;
-    const bool special_gx_part = family == FAMILY_BNIV &&
-                                 part_manager.get_family_variant_of(part) == FAMILY_VARIANT_GX &&
-                                 part_manager.get_device_of(part) == SPECIAL_GX_DEVICE &&
-                                 part_manager.get_pin_count_of(part) == SPECIAL_GX_PIN_COUNT;
+    const bool brennic_target = family == DEV_FAMILY_BNX || family == DEV_FAMILY_BNIV;
+    const bool special_gx_part =
+        family == DEV_FAMILY_BNIV &&
+        part_manager.get_family_variant_of(part) == DEV_FAMILY_VARIANT_GX &&
+        part_manager.get_device_of(part) == SPECIAL_GX_DEVICE &&
+        part_manager.get_pin_count_of(part) == SPECIAL_GX_PIN_COUNT;
 
     if (kind < 0 || kind >= RPT_DRG_RESOURCE_COUNT)
         RPT_INTERNAL_ERROR("Unexpected Resource");
@@ -362,26 +361,26 @@ int get_drg_available_resource_count(int kind, const DEV_DEVICE *device, DEV_PAR
         return count_pads(kind, *pad_info, brennic_target);
 
     case RPT_DRG_RESOURCE_LOGIC:
-        return element_count(*basic_info, ELEMENT_LOGIC);
+        return rpt_drg_element_count(*basic_info, ELEMENT_LOGIC);
     case RPT_DRG_RESOURCE_M144K:
-        return element_count(*basic_info, ELEMENT_M144K);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_MRAM);
     case RPT_DRG_RESOURCE_M9K:
-        return element_count(*basic_info, ELEMENT_M9K);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_MEAB);
     case RPT_DRG_RESOURCE_DLL:
-        return element_count(*basic_info, ELEMENT_DLL);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_DLL);
     case RPT_DRG_RESOURCE_CRC:
-        return element_count(*basic_info, ELEMENT_CRC);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_CRC);
     case RPT_DRG_RESOURCE_ASMI:
-        return element_count(*basic_info, ELEMENT_ASMI);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_ASMI);
     case RPT_DRG_RESOURCE_RUB:
-        return element_count(*basic_info, ELEMENT_RUB);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_RU);
     case RPT_DRG_RESOURCE_JTAG:
-        return element_count(*basic_info, ELEMENT_JTAG);
+        return rpt_drg_element_count(*basic_info, DEV_ELEMENT_JTAG);
     case RPT_DRG_RESOURCE_HIP:
-        return element_count(*basic_info, ELEMENT_HIP);
+        return rpt_drg_element_count(*basic_info, ELEMENT_HIP);
     case RPT_DRG_RESOURCE_LC_PLL:
         return special_gx_part ? SPECIAL_GX_LC_PLL_COUNT
-                               : element_count(*basic_info, ELEMENT_LC_PLL);
+                               : rpt_drg_element_count(*basic_info, ELEMENT_LC_PLL);
     case RPT_DRG_RESOURCE_CMU_PLL:
     {
         static const int cmu_sub_types[] = {CMU_PLL_SUB_TYPE};
@@ -398,21 +397,21 @@ int get_drg_available_resource_count(int kind, const DEV_DEVICE *device, DEV_PAR
         const int item = DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING;
         if (basic_info->is_valid_int_enum(item))
             rpt_debug_message("Reserved_LOGIC_CONSTANT: %d", basic_info->get_int_data(item));
-        return basic_info_int(*basic_info, item);
+        return rpt_drg_basic_info_int(*basic_info, item);
     }
     case RPT_DRG_RESOURCE_RESERVED_LOGIC_MULTIPLIER:
     {
         const int item = DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING;
         if (basic_info->is_valid_int_enum(item))
             rpt_debug_message("Reserved_LOGIC_MULTIPLIER: %d", basic_info->get_int_data(item));
-        return basic_info_int(*basic_info, item);
+        return rpt_drg_basic_info_int(*basic_info, item);
     }
     case RPT_DRG_RESOURCE_DPA_BIST_BNLE:
-        return basic_info_int(*basic_info, BASIC_INFO_INT_DPA_BIST_BNLE);
+        return rpt_drg_basic_info_int(*basic_info, BASIC_INFO_INT_DPA_BIST_BNLE);
     case RPT_DRG_RESOURCE_MAX_DSP_18_BIT:
-        return basic_info_int(*basic_info, BASIC_INFO_INT_MAX_DSP_18_BIT);
+        return rpt_drg_basic_info_int(*basic_info, BASIC_INFO_INT_MAX_DSP_18_BIT);
     case RPT_DRG_RESOURCE_MAX_MLAB:
-        return basic_info_int(*basic_info, BASIC_INFO_INT_MAX_MLAB);
+        return rpt_drg_basic_info_int(*basic_info, BASIC_INFO_INT_MAX_MLAB);
     case RPT_DRG_RESOURCE_GLOBAL_CLOCK:
         return clock_table_value(*basic_info, 3);
     case RPT_DRG_RESOURCE_QUADRANT_CLOCK:

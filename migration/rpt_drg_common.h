@@ -9,6 +9,7 @@
 #include "host/dev.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,52 @@ const char *get_drg_resource_name(int kind);
 // "basic_info != 0", "pad_info !=0", "pkg_info != NULL", "pad!=0",
 // "result <= total_pll_count", "Unexpected Resource".
 int get_drg_available_resource_count(int kind, const DEV_DEVICE *device, DEV_PART_ENUM part);
+
+// An element count: the element's total count (DEV_ELEMENT_DESC_INT_TOTAL_COUNT);
+// 0 when the element is absent or the value is not defined.
+int rpt_drg_element_count(const DEV_ELEMENT_DESC *desc);
+int rpt_drg_element_count(const DEV_BASIC_INFO &basic_info, DEV_ELEMENT_ENUM element);
+// A basic-info integer; 0 when the item is not defined.
+int rpt_drg_basic_info_int(const DEV_BASIC_INFO &basic_info, int item);
+
+// ---- pads -------------------------------------------------------------------
+// A pad flag holds when the pad defines it and it is set; a flag the pad
+// does not define is never read.
+bool rpt_drg_pad_flag_holds(const DEV_PAD &pad, int flag);
+// The flag is defined and not set.
+bool rpt_drg_pad_flag_defined_and_false(const DEV_PAD &pad, int flag);
+// A pad counts as a user I/O when it is usable and not excluded.
+bool rpt_drg_pad_is_user_io(const DEV_PAD &pad);
+// Whether the pad offers one of the PCI/PCI-X standards.
+bool rpt_drg_pad_offers_pci_standard(const DEV_PAD &pad);
+
+// Counts a candidate part's pad into the pad kinds both reverse guides count
+// alike: user I/Os, differential input and output pins (the pair flag
+// defined), DQ and DQS pins. A pad that is no user I/O counts nothing and
+// gives false.
+template <typename CAPACITY>
+bool rpt_count_reverse_drg_user_io_pad(const DEV_PAD &pad, CAPACITY &capacity)
+{
+    if (!rpt_drg_pad_is_user_io(pad))
+        return false;
+    ++capacity.m_user_ios;
+    const bool pair_defined = pad.is_valid_bool_enum(DEV_PAD_BOOL_DIFF_PAIR);
+    if (rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_INPUT) && pair_defined)
+        ++capacity.m_lvds_input_pins;
+    if (rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DIFF_OUTPUT) && pair_defined)
+        ++capacity.m_lvds_output_pins;
+    if (rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQ))
+        ++capacity.m_dq_pins;
+    if (rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQS) ||
+        rpt_drg_pad_flag_holds(pad, DEV_PAD_BOOL_DQS_ALT))
+        ++capacity.m_dqs_pins;
+    return true;
+}
+
+// ---- timing -----------------------------------------------------------------
+// Writes a guide's elapsed-time debug lines, from its start (`_time64`
+// seconds) to now; the seconds are printed as 64-bit numbers.
+void rpt_drg_debug_elapsed_time(int64_t start_time);
 
 // ---- colours ----------------------------------------------------------------
 

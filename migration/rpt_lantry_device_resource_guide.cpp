@@ -18,13 +18,14 @@
 #include "host/gen.h"
 #include "host/hdb.h"
 #include "migration/rpt_bnle_estimates.h"
+#include "migration/rpt_drg_common.h"
+#include "migration/rpt_lantry_drg_atom_kind.h"
 #include "migration/rpt_lantry_drg_resources.h"
 #include "migration/rpt_lantry_drg_table.h"
 #include "migration/rpt_lutmask_bnle_cost_table.h"
 
 namespace
 {
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_PELDER = 6;
 
 // The netlist's integer attribute that keeps the comb BNLE estimate of an
 // earlier run; -1 means none.
@@ -43,7 +44,6 @@ constexpr CGA_BOOL_DATA_ENUM LANTRY_DRG_BOOL_DIFFERENTIAL_A = 17;
 constexpr CGA_BOOL_DATA_ENUM LANTRY_DRG_BOOL_DIFFERENTIAL_B = 18;
 
 // The location element whose RAM blocks are placed by their unique location.
-constexpr int LANTRY_DRG_RAM_UID_LOCATION_ELEMENT = 25;
 constexpr CDB_RAM_PORT_ENUM LANTRY_DRG_RAM_PORT_A = 0;
 constexpr CDB_RAM_PORT_ENUM LANTRY_DRG_RAM_PORT_B = 1;
 constexpr CDB_RAM_FLAG_ENUM LANTRY_DRG_RAM_FLAG_INITIALISED = 2;
@@ -65,12 +65,13 @@ class LANTRY_DRG_WALK
     }
 
     void count_atom(const CDB_ATOM_NODE *atom);
-
-  private:
-    void decide_adder_cost(const CDB_ATOM_NODE *lcell_comb);
+    // The kinds counted this guide's own way (rpt_count_lantry_drg_atom_kind).
     void count_ram(const CDB_ATOM_NODE *atom);
     void count_pll(const CDB_ATOM_NODE *atom);
     void count_pin(const CDB_ATOM_NODE *atom);
+
+  private:
+    void decide_adder_cost(const CDB_ATOM_NODE *lcell_comb);
 
     RPT_LANTRY_DRG_DESIGN_USAGE &m_usage;
     // One cost table for every cell of the run, so that each LUT function
@@ -107,26 +108,8 @@ void LANTRY_DRG_WALK::count_atom(const CDB_ATOM_NODE *atom)
         if (dynamic_mode)
             m_usage.m_dynamic_dsp_found = true;
     }
-    else if (atom->is_ram())
-        count_ram(atom);
-    else if (atom->is_pll())
-        count_pll(atom);
-    else if (atom->is_dll())
-        ++m_usage.m_dlls;
-    else if (atom->is_lvds_rx())
-        ++m_usage.m_lvds_rx;
-    else if (atom->is_lvds_tx())
-        ++m_usage.m_lvds_tx;
-    else if (atom->is_pin())
-        count_pin(atom);
-    else if (atom->is_crc_block())
-        ++m_usage.m_crc_blocks;
-    else if (atom->is_asmi_block())
-        ++m_usage.m_asmi_blocks;
-    else if (atom->is_remote_update_block())
-        ++m_usage.m_remote_update_blocks;
-    else if (atom->is_jtag_block())
-        ++m_usage.m_jtag_blocks;
+    else
+        rpt_count_lantry_drg_atom_kind(*this, m_usage, atom);
 }
 
 void LANTRY_DRG_WALK::decide_adder_cost(const CDB_ATOM_NODE *lcell_comb)
@@ -178,7 +161,7 @@ void LANTRY_DRG_WALK::count_ram(const CDB_ATOM_NODE *atom)
     const int element = atom->get_location_element();
     if (element != 0)
     {
-        const uint32_t location = element == LANTRY_DRG_RAM_UID_LOCATION_ELEMENT
+        const uint32_t location = element == DEV_ELEMENT_RAM_UID
                                       ? CUT_RAM_UTIL::get_ram_uid_location(m_device, atom)
                                       : atom->get_location_index();
         if (!m_ram_locations.insert(location).second)
@@ -325,11 +308,6 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_lantry_device_resource_guide()
         table = build_lantry_drg_table(usage, resources, basic_info, stopwatch);
     }
 
-    // Seconds since the epoch need 64 bits.
-    const int64_t end_time = _time64(nullptr);
-    rpt_debug_message("DRG Elapsed Time: %lld", static_cast<long long>(end_time - start_time));
-    rpt_debug_message("Start_Time: %lld  End_Time: %lld DRG Elapsed Time: %lld",
-                      static_cast<long long>(start_time), static_cast<long long>(end_time),
-                      static_cast<long long>(end_time - start_time));
+    rpt_drg_debug_elapsed_time(start_time);
     return table;
 }

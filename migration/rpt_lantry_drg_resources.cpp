@@ -8,12 +8,12 @@
 #include "collector/rpt_assert.h"
 #include "collector/rpt_debug.h"
 #include "collector/rpt_module_statics.h"
+#include "host/dmgr_account_scope.h"
 #include "host/dstr_lookups.h"
 #include "host/services.h"
 
 // The Lantry family's number in the device database, and the resource that
 // counts a part's DSP blocks.
-static constexpr DEV_FAMILY_ENUM LANTRY_DRG_FAMILY = 30;
 static constexpr DEV_RESOURCE_ENUM LANTRY_DRG_DSP_BLOCK_RESOURCE = 7;
 // Status bit of DEV_PART_MANAGER::get_migration_status that allows a
 // diagonal migration.
@@ -42,7 +42,7 @@ bool build_lantry_drg_display_list()
 {
     DEV_PART_MANAGER part_manager;
     std::vector<DEV_PART_ENUM> lantry_parts;
-    const std::string family_text = dstr_get_user_string(DSTR_FAMILY_DOMAIN, LANTRY_DRG_FAMILY);
+    const std::string family_text = dstr_get_user_string(DSTR_FAMILY_DOMAIN, DEV_FAMILY_LANTRY);
     const int filtered = part_manager.filter_part_list(
         lantry_parts, family_text, DEV_PART_MANAGER::FILTER_ANY, DEV_PART_MANAGER::FILTER_ANY,
         DEV_PART_MANAGER::FILTER_ANY, true, true);
@@ -123,23 +123,6 @@ int get_lantry_drg_dsp_red_limit(int slot)
 
 // ---- resource table ----------------------------------------------------------
 
-namespace
-{
-// Closes a device-manager account on every way out, internal errors included.
-class LANTRY_DRG_ACCOUNT_GUARD
-{
-  public:
-    LANTRY_DRG_ACCOUNT_GUARD() : m_account(DMGR_UTILITY::open_account()) {}
-    ~LANTRY_DRG_ACCOUNT_GUARD() { DMGR_UTILITY::close_account(m_account); }
-    LANTRY_DRG_ACCOUNT_GUARD(const LANTRY_DRG_ACCOUNT_GUARD &) = delete;
-    LANTRY_DRG_ACCOUNT_GUARD &operator=(const LANTRY_DRG_ACCOUNT_GUARD &) = delete;
-    DMGR_ACCOUNT get() const { return m_account; }
-
-  private:
-    DMGR_ACCOUNT m_account;
-};
-} // namespace
-
 RPT_LANTRY_DRG_RESOURCE_TABLE::RPT_LANTRY_DRG_RESOURCE_TABLE()
 {
     for (int kind = 0; kind < LANTRY_DRG_RESOURCE_COUNT; ++kind)
@@ -154,7 +137,7 @@ RPT_LANTRY_DRG_RESOURCE_TABLE::RPT_LANTRY_DRG_RESOURCE_TABLE()
 
 void RPT_LANTRY_DRG_RESOURCE_TABLE::fill_available_resources()
 {
-    LANTRY_DRG_ACCOUNT_GUARD account;
+    DMGR_ACCOUNT_SCOPE account;
     for (int slot = 0; slot < LANTRY_DRG_PART_COUNT; ++slot)
     {
         const DEV_PART_ENUM part = get_lantry_drg_part(slot);

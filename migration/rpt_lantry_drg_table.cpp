@@ -20,7 +20,6 @@
 // The design column and the seven slots follow the label column.
 static constexpr int LANTRY_DRG_COLUMN_COUNT = LANTRY_DRG_PART_COUNT + 2;
 static constexpr int LANTRY_DRG_FIRST_SLOT_COLUMN = 2;
-static constexpr DEV_FAMILY_ENUM LANTRY_DRG_FAMILY = 30;
 // What the migration path query is asked for: up to this many parts.
 static constexpr int LANTRY_DRG_MIGRATION_PATH_LIMIT = 16;
 // Footnotes in this guide are separated from the label by two blanks.
@@ -547,7 +546,7 @@ RPT_COLLECTOR::build_lantry_drg_table(const RPT_LANTRY_DRG_DESIGN_USAGE &usage,
 
     std::vector<DEV_PART_ENUM> migration_path;
     if (DEV_PART_MANAGER().get_migration_path(design_part, migration_path, true,
-                                              {LANTRY_DRG_FAMILY}, LANTRY_DRG_MIGRATION_PATH_LIMIT,
+                                              {DEV_FAMILY_LANTRY}, LANTRY_DRG_MIGRATION_PATH_LIMIT,
                                               true) < 0)
     {
         // The database could not answer: a guide built now would claim that

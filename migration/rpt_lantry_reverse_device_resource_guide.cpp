@@ -19,6 +19,7 @@
 #include "host/cmp_facade.h"
 #include "host/dev.h"
 #include "host/dev_migration.h"
+#include "host/dmgr_account_scope.h"
 #include "host/gen.h"
 #include "host/rdb.h"
 #include "host/rdb_text.h"
@@ -28,8 +29,6 @@
 
 namespace
 {
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_PELDER = 6;
-constexpr DEV_FAMILY_ENUM DEV_FAMILY_LANTRY = 30;
 constexpr const char TWO_BLANKS[] = "  ";
 
 typedef RPT_LANTRY_REVERSE_DRG_USAGE USAGE;
@@ -148,20 +147,6 @@ std::string device_text(const DEV_PART_MANAGER &part_manager, DEV_PART_ENUM part
 {
     return dstr_get_user_string(DSTR_DEVICE_DOMAIN, part_manager.get_device_of(part));
 }
-
-// Closes the account however the capacity reads end.
-class ACCOUNT_GUARD
-{
-  public:
-    ACCOUNT_GUARD() : m_account(DMGR_UTILITY::open_account()) {}
-    ~ACCOUNT_GUARD() { DMGR_UTILITY::close_account(m_account); }
-    ACCOUNT_GUARD(const ACCOUNT_GUARD &) = delete;
-    ACCOUNT_GUARD &operator=(const ACCOUNT_GUARD &) = delete;
-    DMGR_ACCOUNT get() const { return m_account; }
-
-  private:
-    DMGR_ACCOUNT m_account;
-};
 
 // A count row from its descriptor: the design cell is the decimal use.
 struct COUNT_ROW
@@ -674,7 +659,7 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_lantry_reverse_device_resource_guide()
         {
             std::vector<CAPACITY> capacities;
             {
-                const ACCOUNT_GUARD account;
+                const DMGR_ACCOUNT_SCOPE account;
                 for (DEV_PART_ENUM part : columns.rev_drg_parts_to_display)
                     capacities.push_back(
                         get_lantry_reverse_drg_capacity(part, account.get(), basic_info, dump));
@@ -696,11 +681,6 @@ RDB_TABLE_OBJECT *RPT_COLLECTOR::collect_lantry_reverse_device_resource_guide()
         }
     }
 
-    const int64_t end_time = _time64(nullptr);
-    const long long elapsed = static_cast<long long>(end_time - start_time);
-    rpt_debug_message("DRG Elapsed Time: %lld", elapsed);
-    rpt_debug_message("Start_Time: %lld  End_Time: %lld DRG Elapsed Time: %lld",
-                      static_cast<long long>(start_time), static_cast<long long>(end_time),
-                      elapsed);
+    rpt_drg_debug_elapsed_time(start_time);
     return table.release();
 }

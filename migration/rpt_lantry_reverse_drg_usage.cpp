@@ -15,30 +15,20 @@
 #include "host/cut_ram_util.h"
 #include "host/cut_rpt_utility_counts.h"
 #include "host/dev_bn_info.h"
+#include "migration/rpt_drg_common.h"
+#include "migration/rpt_lantry_drg_atom_kind.h"
 
 // Device database numbers the guide reads.
 static constexpr int LANTRY_BN_CELL_INDEX_ATTRIBUTE = 191;
 static constexpr int PIN_DQ_ATTRIBUTE = 122;
 static constexpr int PIN_DIFFERENTIAL_ATTRIBUTE_A = 17;
 static constexpr int PIN_DIFFERENTIAL_ATTRIBUTE_B = 18;
-static constexpr DEV_ELEMENT_ENUM RAM_UID_LOCATION_ELEMENT = 25;
 static constexpr uint32_t NO_LOCATION = 0xFFFFFFFFu;
-static constexpr int BASIC_INFO_BNLE_USAGE_CONSTANT = 48;
-static constexpr int BASIC_INFO_BNLE_USAGE_MULTIPLIER = 49;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_JTAG = 27;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_PLL = 50;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_SEAB = 259;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_MEAB = 260;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_MRAM = 261;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_DSP = 262;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_CRC = 392;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_REMOTE_UPDATE = 393;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_DLL = 394;
-static constexpr DEV_ELEMENT_ENUM ELEMENT_ASMI = 396;
 static constexpr DEV_ELEMENT_ENUM ELEMENT_REGISTER = 509;
 static constexpr int FPGA_DEVICE_COUNT_TABLE = 18;
 static constexpr int PLL_SUB_TYPE_TABLE = 0;
-static constexpr DEV_FAMILY_ENUM RAM_PACKING_FAMILY = 6;
 
 bool rpt_is_lantry_other_bn_record_type(int record_type)
 {
@@ -59,13 +49,13 @@ class LANTRY_USAGE_WALK
     {
     }
     void count_atom(const CDB_ATOM_NODE *atom);
-
-  private:
-    void count_building_blocks(const CDB_ATOM_NODE *atom);
-    void count_kind(const CDB_ATOM_NODE *atom);
+    // The kinds counted this guide's own way (rpt_count_lantry_drg_atom_kind).
     void count_ram(const CDB_ATOM_NODE *atom);
     void count_pll(const CDB_ATOM_NODE *atom);
     void count_pin(const CDB_ATOM_NODE *atom);
+
+  private:
+    void count_building_blocks(const CDB_ATOM_NODE *atom);
     void count_lut_function(const CDB_ATOM_NODE *atom);
     bool bool_attribute(const CDB_ATOM_NODE *atom, int attribute) const
     {
@@ -85,7 +75,7 @@ class LANTRY_USAGE_WALK
 void LANTRY_USAGE_WALK::count_atom(const CDB_ATOM_NODE *atom)
 {
     count_building_blocks(atom);
-    count_kind(atom);
+    rpt_count_lantry_drg_atom_kind(*this, m_usage, atom);
     count_lut_function(atom);
 }
 
@@ -113,30 +103,6 @@ void LANTRY_USAGE_WALK::count_building_blocks(const CDB_ATOM_NODE *atom)
     }
 }
 
-void LANTRY_USAGE_WALK::count_kind(const CDB_ATOM_NODE *atom)
-{
-    if (atom->is_ram())
-        count_ram(atom);
-    else if (atom->is_pll())
-        count_pll(atom);
-    else if (atom->is_dll())
-        ++m_usage.m_dlls;
-    else if (atom->is_lvds_rx())
-        ++m_usage.m_lvds_rx;
-    else if (atom->is_lvds_tx())
-        ++m_usage.m_lvds_tx;
-    else if (atom->is_pin())
-        count_pin(atom);
-    else if (atom->is_crc_block())
-        ++m_usage.m_crc_blocks;
-    else if (atom->is_asmi_block())
-        ++m_usage.m_asmi_blocks;
-    else if (atom->is_remote_update_block())
-        ++m_usage.m_remote_update_blocks;
-    else if (atom->is_jtag_block())
-        ++m_usage.m_jtag_blocks;
-}
-
 void LANTRY_USAGE_WALK::count_ram(const CDB_ATOM_NODE *atom)
 {
     const int block_type = CUT_RAM_UTIL::get_target_block_type(atom);
@@ -154,7 +120,7 @@ void LANTRY_USAGE_WALK::count_ram(const CDB_ATOM_NODE *atom)
 
     uint32_t location = NO_LOCATION;
     const int element = atom->get_location_element();
-    if (element == RAM_UID_LOCATION_ELEMENT)
+    if (element == DEV_ELEMENT_RAM_UID)
         location = CUT_RAM_UTIL::get_ram_uid_location(m_device, atom);
     else if (element != 0)
         location = atom->get_location_index();
@@ -237,7 +203,7 @@ RPT_LANTRY_REVERSE_DRG_USAGE RPT_COLLECTOR::count_lantry_reverse_drg_usage()
     usage.m_user_pins = CUT_RPT_UTILITY::get_user_pins_used(m_atom_netlist);
     RPT_ASSERT(CUT_RAM_UTIL::family_uses_cut_ram_util(m_internal_device_family));
     const bool show_lcell_stats = cfg_is_on("rpt_show_debug_lantry_lcell_stats", false);
-    usage.m_ram_packager = std::make_unique<CUT_RAM_CHECKER_ATOM_PACKAGER>(RAM_PACKING_FAMILY);
+    usage.m_ram_packager = std::make_unique<CUT_RAM_CHECKER_ATOM_PACKAGER>(DEV_FAMILY_PELDER);
     usage.m_ram_checker = std::make_unique<RUTIL_SAC_RAM_PACKING_CHECKER>();
     rpt_debug_message("Begin counting resources used by Lantry device");
 
@@ -261,12 +227,6 @@ RPT_LANTRY_REVERSE_DRG_USAGE RPT_COLLECTOR::count_lantry_reverse_drg_usage()
 
 // ---- derived figures ----------------------------------------------------------
 
-// A basic-info integer, 0 when the item is not defined.
-static int basic_info_int(const DEV_BASIC_INFO &basic_info, int item)
-{
-    return basic_info.is_valid_int_enum(item) ? basic_info.get_int_data(item) : 0;
-}
-
 // 32-bit sums as the device's counts are kept; a sum beyond them is held at
 // the limit rather than wrapping.
 static int32_t clamp_to_int32(int64_t value)
@@ -286,10 +246,11 @@ compute_lantry_reverse_drg_logic_total(const RPT_LANTRY_REVERSE_DRG_USAGE &usage
     logic.used = clamp_to_int32(static_cast<int64_t>(usage.m_dsp_building_blocks) +
                                 usage.m_register_building_blocks +
                                 usage.m_logic_building_blocks + usage.m_other_building_blocks);
-    int64_t reserved = basic_info_int(lantry_basic_info, BASIC_INFO_BNLE_USAGE_CONSTANT);
-    if (lantry_basic_info.is_valid_int_enum(BASIC_INFO_BNLE_USAGE_MULTIPLIER))
-        reserved += static_cast<int64_t>(
-                        lantry_basic_info.get_int_data(BASIC_INFO_BNLE_USAGE_MULTIPLIER)) *
+    int64_t reserved = rpt_drg_basic_info_int(lantry_basic_info,
+                                              DEV_BASIC_INFO_INT_BNLE_USAGE_CONSTANT_FOR_REPORTING);
+    if (lantry_basic_info.is_valid_int_enum(DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING))
+        reserved += static_cast<int64_t>(lantry_basic_info.get_int_data(
+                        DEV_BASIC_INFO_INT_BNLE_USAGE_MULTIPLIER_FOR_REPORTING)) *
                     logic.used / 100;
     if (logic.used <= lcells && reserved > static_cast<int64_t>(lcells) - logic.used)
         reserved = static_cast<int64_t>(lcells) - logic.used;
@@ -319,7 +280,7 @@ compute_lantry_reverse_drg_ram_total(const RPT_LANTRY_REVERSE_DRG_USAGE &usage, 
 {
     RPT_ASSERT(block_type >= 0 && block_type < RPT_LANTRY_RAM_TYPE_COUNT);
     static const DEV_ELEMENT_ENUM s_elements[RPT_LANTRY_RAM_TYPE_COUNT] = {
-        ELEMENT_SEAB, ELEMENT_MEAB, ELEMENT_MRAM};
+        ELEMENT_SEAB, DEV_ELEMENT_MEAB, DEV_ELEMENT_MRAM};
     RPT_LANTRY_REVERSE_DRG_RAM_TOTAL total;
     for (const RPT_LANTRY_RAM_SLICE_ENTRY &entry : usage.m_ram_slices[block_type])
     {
@@ -393,50 +354,24 @@ static int32_t sub_type_sum(const DEV_ELEMENT_DESC *desc, int first, int last)
     return clamp_to_int32(sum);
 }
 
-// A pad flag holds only when the pad defines it; a flag that is not
-// defined is never read.
-static bool pad_flag(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && pad.get_bool_data(flag);
-}
-
-static bool pad_flag_defined(const DEV_PAD &pad, int flag) { return pad.is_valid_bool_enum(flag); }
-
-static bool pad_flag_defined_false(const DEV_PAD &pad, int flag)
-{
-    return pad.is_valid_bool_enum(flag) && !pad.get_bool_data(flag);
-}
-
 static void count_candidate_pads(const DEV_PAD_INFO &pad_info,
                                  RPT_LANTRY_REVERSE_DRG_CAPACITY &capacity)
 {
-    static const DEV_IO_STANDARD_ENUM s_pci_standards[] = {15, 18, 16, 19};
     for (int index = 0; index < pad_info.get_number_of_pads(); ++index)
     {
         const DEV_PAD *pad = pad_info.get_pad(index);
         RPT_ASSERT(pad != 0);
-        if (!pad_flag(*pad, 0) || !pad_flag_defined_false(*pad, 59) ||
-            !pad_flag_defined_false(*pad, 50))
+        if (!rpt_count_reverse_drg_user_io_pad(*pad, capacity))
             continue;
-        ++capacity.m_user_ios;
-        const bool lvds_defined = pad_flag_defined(*pad, 68);
-        if (pad_flag(*pad, 65) && lvds_defined)
-            ++capacity.m_lvds_input_pins;
-        if (pad_flag(*pad, 66) && lvds_defined)
-            ++capacity.m_lvds_output_pins;
-        for (DEV_IO_STANDARD_ENUM standard : s_pci_standards)
-            if (pad->get_io_standard_desc_by_enum(standard))
-            {
-                ++capacity.m_pci_pins;
-                break;
-            }
-        if (pad_flag(*pad, 34))
-            ++capacity.m_dq_pins;
-        if (pad_flag(*pad, 24) || pad_flag(*pad, 26))
-            ++capacity.m_dqs_pins;
-        if (pad_flag(*pad, 65) && pad_flag(*pad, 68) && pad_flag(*pad, 117))
+        if (rpt_drg_pad_offers_pci_standard(*pad))
+            ++capacity.m_pci_pins;
+        if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_DIFF_INPUT) &&
+            rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_DIFF_PAIR) &&
+            rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_LVDS_RX))
             ++capacity.m_lvds_rx_channels;
-        if (pad_flag(*pad, 66) && pad_flag(*pad, 68) && pad_flag(*pad, 118))
+        if (rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_DIFF_OUTPUT) &&
+            rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_DIFF_PAIR) &&
+            rpt_drg_pad_flag_holds(*pad, DEV_PAD_BOOL_LVDS_TX))
             ++capacity.m_lvds_tx_channels;
     }
 }
@@ -501,7 +436,7 @@ RPT_COLLECTOR::get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT 
     }
 
     {
-        const DEV_ELEMENT_DESC *mem_desc = lantry_basic_info->get_element_by_enum(ELEMENT_MRAM);
+        const DEV_ELEMENT_DESC *mem_desc = lantry_basic_info->get_element_by_enum(DEV_ELEMENT_MRAM);
         RPT_ASSERT(mem_desc != NULL);
         const std::pair<int32_t, bool> mram = table_count(*mem_desc, FPGA_DEVICE_COUNT_TABLE,
                                                           fpga_device);
@@ -511,7 +446,7 @@ RPT_COLLECTOR::get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT 
                               capacity.m_mram_blocks);
     }
     {
-        const DEV_ELEMENT_DESC *mem_desc = lantry_basic_info->get_element_by_enum(ELEMENT_MEAB);
+        const DEV_ELEMENT_DESC *mem_desc = lantry_basic_info->get_element_by_enum(DEV_ELEMENT_MEAB);
         RPT_ASSERT(mem_desc != NULL);
         const std::pair<int32_t, bool> meab = table_count(*mem_desc, FPGA_DEVICE_COUNT_TABLE,
                                                           fpga_device);
@@ -527,12 +462,12 @@ RPT_COLLECTOR::get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT 
     if (dump && seab.second)
         rpt_debug_message("SEAB count of reverse DRG candidate part using alt method = %d",
                           capacity.m_seab_blocks);
-    const std::pair<int32_t, bool> plls = element_count(*rev_drg_basic_info, ELEMENT_PLL);
+    const std::pair<int32_t, bool> plls = element_count(*rev_drg_basic_info, DEV_ELEMENT_PLL);
     capacity.m_plls = plls.first;
     if (dump && plls.second)
         rpt_debug_message("Total PLL count of reverse DRG candidate part using alt method = %d",
                           capacity.m_plls);
-    const DEV_ELEMENT_DESC *pll_desc = rev_drg_basic_info->get_element_by_enum(ELEMENT_PLL);
+    const DEV_ELEMENT_DESC *pll_desc = rev_drg_basic_info->get_element_by_enum(DEV_ELEMENT_PLL);
     capacity.m_enhanced_plls = sub_type_sum(pll_desc, 27, 30);
     if (dump)
         rpt_debug_message("Enhanced PLL count of reverse DRG candidate part = %d",
@@ -541,7 +476,7 @@ RPT_COLLECTOR::get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT 
     if (dump)
         rpt_debug_message("Fast PLL count of reverse DRG candidate part = %d",
                           capacity.m_fast_plls);
-    const std::pair<int32_t, bool> dlls = element_count(*rev_drg_basic_info, ELEMENT_DLL);
+    const std::pair<int32_t, bool> dlls = element_count(*rev_drg_basic_info, DEV_ELEMENT_DLL);
     capacity.m_dlls = dlls.first;
     if (dump && dlls.second)
         rpt_debug_message("Total DLL count of reverse DRG candidate part using alt method = %d",
@@ -553,26 +488,26 @@ RPT_COLLECTOR::get_lantry_reverse_drg_capacity(DEV_PART_ENUM part, DMGR_ACCOUNT 
         rpt_debug_message("LVDS TX channel count of reverse DRG candidate part = %d",
                           capacity.m_lvds_tx_channels);
     }
-    const std::pair<int32_t, bool> crc = element_count(*rev_drg_basic_info, ELEMENT_CRC);
+    const std::pair<int32_t, bool> crc = element_count(*rev_drg_basic_info, DEV_ELEMENT_CRC);
     capacity.m_crc_blocks = crc.first;
     if (dump && crc.second)
         rpt_debug_message(
             "Total CRC block count of reverse DRG candidate part using alt method = %d",
             capacity.m_crc_blocks);
-    const std::pair<int32_t, bool> asmi = element_count(*rev_drg_basic_info, ELEMENT_ASMI);
+    const std::pair<int32_t, bool> asmi = element_count(*rev_drg_basic_info, DEV_ELEMENT_ASMI);
     capacity.m_asmi_blocks = asmi.first;
     if (dump && asmi.second)
         rpt_debug_message(
             "Total ASMI block count of reverse DRG candidate part using alt method = %d",
             capacity.m_asmi_blocks);
     const std::pair<int32_t, bool> remote_update =
-        element_count(*rev_drg_basic_info, ELEMENT_REMOTE_UPDATE);
+        element_count(*rev_drg_basic_info, DEV_ELEMENT_RU);
     capacity.m_remote_update_blocks = remote_update.first;
     if (dump && remote_update.second)
         rpt_debug_message(
             "Total RU block count of reverse DRG candidate part using alt method = %d",
             capacity.m_remote_update_blocks);
-    const std::pair<int32_t, bool> jtag = element_count(*rev_drg_basic_info, ELEMENT_JTAG);
+    const std::pair<int32_t, bool> jtag = element_count(*rev_drg_basic_info, DEV_ELEMENT_JTAG);
     capacity.m_jtag_blocks = jtag.first;
     if (dump && jtag.second)
         rpt_debug_message(

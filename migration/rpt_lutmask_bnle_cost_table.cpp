@@ -194,34 +194,25 @@ static int count_two_mux_per_bnle(const BDD_QBDD &bdd_head, const std::vector<BD
         add_if_node(best_inputs, node.high);
         add_if_node(best_inputs, node.low);
         int best_cost = cover_cost(best_inputs);
-        // With its high child.
-        if (node.high >= 0 && !info[node.high].cut)
+        // With one child merged in (a child that is not cut): its inputs
+        // take its place beside the other child; kept when strictly cheaper.
+        auto try_merged = [&](int child, int other)
         {
+            if (child < 0 || info[child].cut)
+                return;
             std::vector<int> inputs;
-            add_if_node(inputs, node.low);
-            add_if_node(inputs, info[node.high].low);
-            add_if_node(inputs, info[node.high].high);
-            int cost = cover_cost(inputs);
+            add_if_node(inputs, other);
+            add_if_node(inputs, info[child].low);
+            add_if_node(inputs, info[child].high);
+            const int cost = cover_cost(inputs);
             if (cost < best_cost)
             {
                 best_cost = cost;
                 best_inputs = inputs;
             }
-        }
-        // With its low child.
-        if (node.low >= 0 && !info[node.low].cut)
-        {
-            std::vector<int> inputs;
-            add_if_node(inputs, node.high);
-            add_if_node(inputs, info[node.low].low);
-            add_if_node(inputs, info[node.low].high);
-            int cost = cover_cost(inputs);
-            if (cost < best_cost)
-            {
-                best_cost = cost;
-                best_inputs = inputs;
-            }
-        }
+        };
+        try_merged(node.high, node.low);
+        try_merged(node.low, node.high);
         node.cost = node.cut ? 0 : best_cost; // a shared node is paid for once, by itself
         node.inputs = best_inputs;
     }

@@ -24,7 +24,6 @@ static bool serves_family(const RPT_GXB_DESIGN &design)
 
 static const char *base_family_refusal(const RPT_GXB_DESIGN &design)
 {
-    static const DEV_FAMILY_ENUM DEV_FAMILY_PELDER = 6;
     return design.base_family == DEV_FAMILY_PELDER ? nullptr
                                                    : "Unknown device family for this HSSI atom.";
 }

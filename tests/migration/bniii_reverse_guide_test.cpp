@@ -20,6 +20,7 @@
 #include "manager/rpt_manager.h"
 #include "migration/rpt_bniii_reverse_drg_usage.h"
 #include "migration/rpt_drg_common.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_text.h"
 #include "tools/design_loader.h"
@@ -167,34 +168,20 @@ void add_ciii_part(DESIGN_BUILDER &design, DEV_PART_ENUM number, const std::stri
     design.select_current_device();
 }
 
-void bn_cell(DESIGN_BUILDER &design, uint32_t id, int cell)
-{
-    design.attribute(id, HOST_ATTR_INT, 191, cell);
-}
-
-// A combinational cell of that many LUT inputs, with a Brennic cell or none.
-void comb(DESIGN_BUILDER &design, uint32_t id, int inputs, int cell = -1)
-{
-    design.atom(id, 1, {"lcell_comb"});
-    design.fact(id, "num_lut_inputs", inputs);
-    if (cell >= 0)
-        bn_cell(design, id, cell);
-}
-
 // The design of the whole-table test: one atom of most kinds.
 void add_mixed_atoms(DESIGN_BUILDER &design)
 {
-    comb(design, 1, 4, CELL_COMB);
-    comb(design, 2, 3, CELL_COMB);
+    drg_comb_cell(design, 1, 4, CELL_COMB);
+    drg_comb_cell(design, 2, 3, CELL_COMB);
     design.fact(2, "arithmetic_mode_lcell", 1);
     design.atom(3, 2, {"ff"});
-    bn_cell(design, 3, CELL_FF);
+    drg_bn_cell(design, 3, CELL_FF);
     design.atom(4, 3, {"mac_out"});
-    bn_cell(design, 4, CELL_DSP);
+    drg_bn_cell(design, 4, CELL_DSP);
     design.atom(5, 4, {"mac_mult"});
     design.atom(6, 5, {"lutram"});
-    bn_cell(design, 6, CELL_LUTRAM);
-    comb(design, 7, 1, CELL_BUFFER);
+    drg_bn_cell(design, 6, CELL_LUTRAM);
+    drg_comb_cell(design, 7, 1, CELL_BUFFER);
     design.fact(7, "wire_lut", 1);
     design.atom(8, 6, {"ram"}).set_location_element(5);
     design.place(8, 10);
@@ -223,85 +210,24 @@ void add_mixed_atoms(DESIGN_BUILDER &design)
 // The panel the report manager files, or null.
 const RDB_TABLE_OBJECT *collect_guide(DESIGN_BUILDER &design)
 {
-    RPT_MANAGER manager(&design.facade());
-    RDB_OBJECT *object =
-        manager.collect_report_panel(RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE, true);
-    return object ? object->dynamic_cast_to_RDB_TABLE_OBJECT() : nullptr;
+    return collect_drg_table(design, RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE);
 }
 
 std::string guide_text(DESIGN_BUILDER &design)
 {
-    const RDB_TABLE_OBJECT *table = collect_guide(design);
-    return table ? table_text(*table) : std::string("none");
+    return drg_table_text(design, RPT_PANEL_BNIII_REVERSE_DEVICE_RESOURCE_GUIDE);
 }
 
 // One letter per cell: D plain, G/O/R green, orange, red text, g/o/r the
 // cell colours, '-' no colour (the header row).
-char colour_letter(const RDB_TABLE_ELEMENT *element)
-{
-    const RPT_DRG_COLOR colour(element->get_foreground(), element->get_background());
-    if (colour == DRG_COLOR_DEFAULT)
-        return 'D';
-    if (colour == DRG_COLOR_GREEN)
-        return 'G';
-    if (colour == DRG_COLOR_ORANGE)
-        return 'O';
-    if (colour == DRG_COLOR_RED)
-        return 'R';
-    if (colour == DRG_CELL_GREEN)
-        return 'g';
-    if (colour == DRG_CELL_ORANGE)
-        return 'o';
-    if (colour == DRG_CELL_RED)
-        return 'r';
-    if (colour == RPT_DRG_COLOR(0, 0))
-        return '-';
-    return '?';
-}
-
 std::vector<std::string> colour_grid(const RDB_TABLE_OBJECT &table)
 {
-    std::vector<std::string> grid;
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-    {
-        std::string letters;
-        for (int column = 0; column < table.get_number_of_cells_in_row(row); ++column)
-            letters += colour_letter(table.get_element(row, column));
-        grid.push_back(letters);
-    }
-    return grid;
-}
-
-// The row whose label is given, as its cells, and its colours.
-int find_row(const RDB_TABLE_OBJECT &table, const std::string &label)
-{
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-        if (row_texts(table, row).front() == label)
-            return row;
-    return -1;
+    return drg_colour_rows(table, DRG_LETTERS_TEXT_UPPER);
 }
 
 std::string s(const char *text)
 {
     return text;
-}
-
-bool has_debug_line(const std::string &line)
-{
-    for (const std::string &text : msg_get_debug_texts())
-        if (text == line)
-            return true;
-    return false;
-}
-
-// The debug lines that start with the prefix, in order.
-std::vector<std::string> debug_lines_starting(const std::string &prefix)
-{
-    std::vector<std::string> lines;
-    for (const std::string &text : msg_get_debug_texts())
-        if (text.compare(0, prefix.size(), prefix) == 0)
-            lines.push_back(text);
-    return lines;
 }
 
 class BniiiReverseGuide : public ::testing::Test
@@ -416,10 +342,10 @@ TEST_F(BniiiReverseGuide, LogicRowTurnsOrangeAboveEightyPercentAndRedAboveTheCap
         offer.aluts = 1000;
         add_ciii_part(case_design, PART_A, "C3A25", 111, 1, 484, 1, offer, true);
         for (int i = 0; i < c.four_input_functions; ++i)
-            comb(case_design, static_cast<uint32_t>(100 + i), 4);
+            drg_comb_cell(case_design, static_cast<uint32_t>(100 + i), 4);
         const RDB_TABLE_OBJECT *table = collect_guide(case_design);
         ASSERT_NE(table, nullptr);
-        const int logic = find_row(*table, RDB_LOGIC);
+        const int logic = drg_find_row(*table, RDB_LOGIC);
         EXPECT_EQ(row_texts(*table, logic), (std::vector<std::string>{RDB_LOGIC, "0%", c.cell}));
         EXPECT_EQ(colour_grid(*table)[logic], std::string("DD") + c.colour);
         EXPECT_EQ(row_texts(*table, 1)[2], c.compatibility);
@@ -442,7 +368,7 @@ TEST_F(BniiiReverseGuide, PinRowIsGreenUpToTheCapacityAndRedAboveIt)
             case_design.atom(static_cast<uint32_t>(100 + i), 11, {"pin", "input"});
         const RDB_TABLE_OBJECT *table = collect_guide(case_design);
         ASSERT_NE(table, nullptr);
-        const int total = find_row(*table, RDB_TOTAL_SP);
+        const int total = drg_find_row(*table, RDB_TOTAL_SP);
         EXPECT_EQ(row_texts(*table, total),
                   (std::vector<std::string>{RDB_TOTAL_SP, std::to_string(pins),
                                             std::to_string(pins) + " / 3  "}));
@@ -466,7 +392,7 @@ TEST_F(BniiiReverseGuide, ColumnStatusOnlyWorsens)
     red_pins.oct = 0;
     add_ciii_part(design, PART_B, "C3B40", 112, 2, 780, 2, red_pins, true);
     design.atom(3, 2, {"ff"});
-    bn_cell(design, 3, CELL_FF);
+    drg_bn_cell(design, 3, CELL_FF);
     design.atom(4, 11, {"pin", "input"});
 
     const RDB_TABLE_OBJECT *table = collect_guide(design);
@@ -479,8 +405,8 @@ TEST_F(BniiiReverseGuide, ColumnStatusOnlyWorsens)
     EXPECT_EQ(colours[1], "DDor");
     EXPECT_EQ(colours[3], "DDOG");
     EXPECT_EQ(colours[4], "DDOG");
-    EXPECT_EQ(colours[find_row(*table, RDB_REGISTERS_SP)], "DDOO");
-    EXPECT_EQ(colours[find_row(*table, RDB_TOTAL_SP)], "DDGR");
+    EXPECT_EQ(colours[drg_find_row(*table, RDB_REGISTERS_SP)], "DDOO");
+    EXPECT_EQ(colours[drg_find_row(*table, RDB_TOTAL_SP)], "DDGR");
 }
 
 // A part or a BNIII device that offers none of a resource is device data,
@@ -495,13 +421,13 @@ TEST_F(BniiiReverseGuide, ZeroCapacitiesDoNotStopTheReport)
     none.aluts = 0;
     none.registers = -1; // no register element at all
     add_ciii_part(design, PART_A, "C3A25", 111, 1, 484, 1, none, true);
-    comb(design, 1, 4, CELL_COMB);
+    drg_comb_cell(design, 1, 4, CELL_COMB);
 
     const RDB_TABLE_OBJECT *table = collect_guide(design);
     ASSERT_NE(table, nullptr);
-    const int logic = find_row(*table, RDB_LOGIC);
-    const int registers = find_row(*table, RDB_REGISTERS_SP);
-    const int lutram = find_row(*table, RDB_MEMORY_ALUTs);
+    const int logic = drg_find_row(*table, RDB_LOGIC);
+    const int registers = drg_find_row(*table, RDB_REGISTERS_SP);
+    const int lutram = drg_find_row(*table, RDB_MEMORY_ALUTs);
     EXPECT_EQ(row_texts(*table, logic), (std::vector<std::string>{RDB_LOGIC, "--", "--"}));
     EXPECT_EQ(row_texts(*table, registers),
               (std::vector<std::string>{RDB_REGISTERS_SP, "0%", "0%"}));
@@ -598,11 +524,11 @@ TEST_F(BniiiReverseGuide, ReserveIsCutToTheFreeLogicCells)
             case_design.basic_info().set_int_data(49, 20);
         }
         add_ciii_part(case_design, PART_A, "C3A25", 111, 1, 484, 1, OFFER(), true);
-        comb(case_design, 1, 4, CELL_BIG);
+        drg_comb_cell(case_design, 1, 4, CELL_BIG);
         msg_clear_debug_records();
         const RDB_TABLE_OBJECT *table = collect_guide(case_design);
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(row_texts(*table, find_row(*table, RDB_LOGIC))[1], c.logic_cell);
+        EXPECT_EQ(row_texts(*table, drg_find_row(*table, RDB_LOGIC))[1], c.logic_cell);
         EXPECT_EQ(has_debug_line("bnle_reserved_logic_count = 1100 - 1000 = 100"),
                   c.lcell_count == 1100 && c.reserve);
     }
@@ -618,9 +544,9 @@ TEST_F(BniiiReverseGuide, DumpShowsTheUsageRecord)
     add_ciii_part(design, PART_A, "C3A25", 111, 1, 484, 1, OFFER(), true);
     design.cfg("bniii_rev_drg_debug_dump", "on");
     design.atom(1, 5, {"lutram"});
-    bn_cell(design, 1, CELL_BUFFER);
+    drg_bn_cell(design, 1, CELL_BUFFER);
     design.atom(2, 5, {"lutram"});
-    bn_cell(design, 2, CELL_LUTRAM);
+    drg_bn_cell(design, 2, CELL_LUTRAM);
     for (uint32_t id : {3u, 4u})
     {
         design.atom(id, 6, {"ram"}).set_location_element(25);
@@ -638,11 +564,11 @@ TEST_F(BniiiReverseGuide, DumpShowsTheUsageRecord)
     design.attribute(8, HOST_ATTR_BOOL, 102, 1);
     design.fact(8, "dqs", 1);
     design.atom(9, 2, {"ff"}); // no Brennic cell
-    comb(design, 10, 6);       // no Brennic cell
+    drg_comb_cell(design, 10, 6); // no Brennic cell
     design.atom(11, 15, {"dual_arithmetic_cell"});
-    bn_cell(design, 11, CELL_COMB);
+    drg_bn_cell(design, 11, CELL_COMB);
     design.atom(12, 3, {"mac_out"});
-    bn_cell(design, 12, CELL_DSP);
+    drg_bn_cell(design, 12, CELL_DSP);
 
     ASSERT_NE(collect_guide(design), nullptr);
     // User logic: 4 buffer + 2 dual arithmetic + 3 DSP = 9; reserve 10 + 4.
@@ -774,7 +700,7 @@ TEST_F(BniiiReverseGuide, DumpLinesNeedTheirSwitch)
 {
     add_design_parts(design, BASE_OPTIONS());
     add_ciii_part(design, PART_A, "C3A25", 111, 1, 484, 1, OFFER(), true);
-    comb(design, 1, 4, CELL_COMB);
+    drg_comb_cell(design, 1, 4, CELL_COMB);
     ASSERT_NE(collect_guide(design), nullptr);
     EXPECT_TRUE(debug_lines_starting("total bnle_buf_count").empty());
     EXPECT_TRUE(debug_lines_starting("Resources available in CIII part").empty());
@@ -825,18 +751,18 @@ TEST_F(BniiiReverseGuide, UnexpectedBlocksAreShownNotFatal)
 
     const RDB_TABLE_OBJECT *table = collect_guide(design);
     ASSERT_NE(table, nullptr);
-    const int crc = find_row(*table, RDB_CRC_SP);
-    const int ru = find_row(*table, RDB_RU_SP);
+    const int crc = drg_find_row(*table, RDB_CRC_SP);
+    const int ru = drg_find_row(*table, RDB_RU_SP);
     EXPECT_EQ(row_texts(*table, crc),
               (std::vector<std::string>{RDB_CRC_SP, "1", "1 / 1  ", "1 / 0  "}));
     EXPECT_EQ(row_texts(*table, ru),
               (std::vector<std::string>{RDB_RU_SP, "1", "1 / 1  ", "1 / 0  "}));
     EXPECT_EQ(colour_grid(*table)[crc], "DDGR");
     EXPECT_EQ(colour_grid(*table)[ru], "DDGR");
-    EXPECT_EQ(row_texts(*table, find_row(*table, RDB_MRAM_M144K_SP))[1], "0");
-    EXPECT_EQ(row_texts(*table, find_row(*table, RDB_MEAB_M9K_SP))[1], "0");
-    EXPECT_EQ(row_texts(*table, find_row(*table, RDB_ENHANCED_SP))[1], "0");
-    EXPECT_EQ(row_texts(*table, find_row(*table, RDB_FAST_SP))[1], "0");
+    EXPECT_EQ(row_texts(*table, drg_find_row(*table, RDB_MRAM_M144K_SP))[1], "0");
+    EXPECT_EQ(row_texts(*table, drg_find_row(*table, RDB_MEAB_M9K_SP))[1], "0");
+    EXPECT_EQ(row_texts(*table, drg_find_row(*table, RDB_ENHANCED_SP))[1], "0");
+    EXPECT_EQ(row_texts(*table, drg_find_row(*table, RDB_FAST_SP))[1], "0");
     EXPECT_TRUE(has_debug_line("Reverse DRG skips a RAM block of type 0: atom id 3"));
     EXPECT_TRUE(has_debug_line("Unexpected RAM type 3 of atom 4: not counted"));
     EXPECT_TRUE(has_debug_line("Unexpected PLL type 2 of atom 5: counted in the PLL total only"));
@@ -938,7 +864,8 @@ TEST(BniiiReverseGuideErrors, EachBrokenAssumptionStops)
         {"bn_info != NULL", no_bn_info, none},
         {"migr_info != 0", no_migration, none},
         {"die_info != 0", no_die, none},
-        {"k>=0 && k<=max_lut_inputs", BASE_OPTIONS(), [](DESIGN_BUILDER &d) { comb(d, 1, 8); }},
+        {"k>=0 && k<=max_lut_inputs", BASE_OPTIONS(),
+         [](DESIGN_BUILDER &d) { drg_comb_cell(d, 1, 8); }},
         {"ciii_device != 0", BASE_OPTIONS(),
          [](DESIGN_BUILDER &d)
          {

@@ -162,21 +162,25 @@ TEST(BddQbdd, FourToOneMultiplexerWithSelectsOnTop)
     }
 }
 
+// x1 ? x0 : x2, built in the manager's current order.
+static BDD_QBDD x1_selects_x0_or_x2(BDD_QBDD_MGR &mgr)
+{
+    BDD_QBDD when_one = mgr.ithvar(1);
+    when_one &= mgr.ithvar(0);
+    BDD_QBDD when_zero = !mgr.ithvar(1);
+    when_zero &= mgr.ithvar(2);
+    BDD_QBDD f = when_one;
+    f |= when_zero;
+    return f;
+}
+
 TEST(BddQbdd, ExhaustiveOrderTiesKeepTheFirstOrder)
 {
     BDD_QBDD_MGR mgr(3, 1000, 10000, true, false);
     {
         // x1 ? x0 : x2 is smallest with x1 on top; of (1, 0, 2) and (1, 2, 0)
         // the first is kept.
-        BDD_QBDD f = mgr.false_bdd();
-        {
-            BDD_QBDD when_one = mgr.ithvar(1);
-            when_one &= mgr.ithvar(0);
-            BDD_QBDD when_zero = !mgr.ithvar(1);
-            when_zero &= mgr.ithvar(2);
-            f = when_one;
-            f |= when_zero;
-        }
+        BDD_QBDD f = x1_selects_x0_or_x2(mgr);
         mgr.exhaustive_perm();
         EXPECT_EQ(mgr.get_order(), (std::vector<int>{1, 0, 2}));
         EXPECT_EQ(f.get_variable(), 1);
@@ -195,15 +199,7 @@ TEST(BddQbdd, SiftingMovesAVariableOnlyWhenSmaller)
 {
     BDD_QBDD_MGR mgr(3, 1000, 10000, true, false);
     {
-        BDD_QBDD f = mgr.false_bdd();
-        {
-            BDD_QBDD when_one = mgr.ithvar(1);
-            when_one &= mgr.ithvar(0);
-            BDD_QBDD when_zero = !mgr.ithvar(1);
-            when_zero &= mgr.ithvar(2);
-            f = when_one;
-            f |= when_zero;
-        }
+        BDD_QBDD f = x1_selects_x0_or_x2(mgr);
         EXPECT_EQ(f.size(), 4);
         mgr.sifting_reorder(0, 0, -1);
         EXPECT_EQ(mgr.get_order(), (std::vector<int>{1, 0, 2}));

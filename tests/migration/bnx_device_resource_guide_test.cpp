@@ -21,6 +21,7 @@
 #include "host/rdb_text.h"
 #include "manager/rpt_manager.h"
 #include "migration/rpt_drg_common.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/panel_text.h"
 #include "tests/support/scratch_directory.h"
@@ -157,40 +158,11 @@ std::vector<BN_PART> three_parts()
     };
 }
 
-// A colour as one letter: d plain, g o r text colours, G O R cell colours,
+// Colours as letters: d plain, g o r text colours, G O R cell colours,
 // . none (the header row).
-std::string color_letter(const RDB_TABLE_ELEMENT &cell)
-{
-    const RPT_DRG_COLOR color(cell.get_foreground(), cell.get_background());
-    const std::vector<std::pair<RPT_DRG_COLOR, const char *>> letters = {
-        {DRG_COLOR_DEFAULT, "d"}, {DRG_COLOR_GREEN, "g"},    {DRG_COLOR_ORANGE, "o"},
-        {DRG_COLOR_RED, "r"},     {DRG_CELL_GREEN, "G"},     {DRG_CELL_ORANGE, "O"},
-        {DRG_CELL_RED, "R"},      {RPT_DRG_COLOR(0, 0), "."}};
-    for (const auto &letter : letters)
-        if (letter.first == color)
-            return letter.second;
-    return "?";
-}
-
 std::string color_grid(const RDB_TABLE_OBJECT &table)
 {
-    std::string grid;
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-    {
-        for (int column = 0; column < table.get_number_of_cells_in_row(row); ++column)
-            grid += color_letter(*table.get_element(row, column));
-        grid += "\n";
-    }
-    return grid;
-}
-
-std::string legend()
-{
-    return std::string(DRG_LEGEND_TITLE) + DRG_LEGEND_GREEN + DRG_LEGEND_BN_GREEN_PACKAGE +
-           DRG_LEGEND_BN_GREEN_OTHER + DRG_LEGEND_ORANGE + DRG_LEGEND_BN_ORANGE_PACKAGE +
-           DRG_LEGEND_BN_ORANGE_OTHER + DRG_LEGEND_RED + DRG_LEGEND_BN_RED_PACKAGE +
-           DRG_LEGEND_BN_RED_OTHER + "\n" + DRG_NOTE_ESTIMATES + DRG_NOTE_ESTIMATES_ADVICE + "\n" +
-           DRG_NOTE_ROUTING + DRG_NOTE_ROUTING_ADVICE;
+    return drg_colour_grid_text(table, DRG_LETTERS_CELL_UPPER);
 }
 
 // The row of the table whose first cell is the label.
@@ -204,15 +176,8 @@ std::vector<std::string> row_of(const RDB_TABLE_OBJECT &table, const std::string
 
 std::string colors_of(const RDB_TABLE_OBJECT &table, const std::string &label)
 {
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-        if (row_texts(table, row)[0] == label)
-        {
-            std::string letters;
-            for (int column = 0; column < table.get_number_of_cells_in_row(row); ++column)
-                letters += color_letter(*table.get_element(row, column));
-            return letters;
-        }
-    return "no row";
+    const int row = drg_find_row(table, label);
+    return row < 0 ? "no row" : drg_row_colours(table, row, DRG_LETTERS_CELL_UPPER);
 }
 
 // Three parts, one of each package verdict, without the GX variant: the
@@ -295,7 +260,7 @@ TEST_F(BnxGuideTest, WholeTableWithoutTheGxVariant)
                       resource_green + resource_green + resource_green;
     // clang-format on
     EXPECT_EQ(color_grid(*table), expected_colors);
-    EXPECT_EQ(table->get_header(), legend());
+    EXPECT_EQ(table->get_header(), drg_bn_legend());
 }
 
 // The GX variant: the HSSI pin row and the transceiver rows, the GX family

@@ -17,6 +17,7 @@
 #include "host/dev_migration.h"
 #include "host/msg.h"
 #include "migration/rpt_bnle_estimates.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 
 namespace
@@ -90,12 +91,6 @@ std::vector<DMGR_ACCOUNT> open_accounts_since(DMGR_ACCOUNT since)
         if (DMGR_UTILITY::is_account_open(account))
             open.push_back(account);
     return open;
-}
-
-bool has_debug_line(const std::string &text)
-{
-    const std::vector<std::string> lines = msg_get_debug_texts();
-    return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
 class BnxRecord : public ::testing::Test

@@ -14,12 +14,13 @@
 #include "collector/rpt_device_info.h"
 #include "collector/rpt_module_statics.h"
 #include "host/cdb.h"
-#include "host/cga.h"
 #include "host/cfg.h"
+#include "host/cga.h"
 #include "host/cut_pll.h"
 #include "host/cut_ram_util.h"
 #include "host/design_builder.h"
 #include "host/msg.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 #include "tools/design_loader.h"
 
@@ -96,14 +97,6 @@ std::vector<int> used_counts(const RPT_BNX_DRG_INFO &record)
     for (int kind = 0; kind <= 37; ++kind)
         counts.push_back(record.get_used_count(kind));
     return counts;
-}
-
-bool has_debug_line(const std::string &text)
-{
-    for (const std::string &line : msg_get_debug_texts())
-        if (line == text)
-            return true;
-    return false;
 }
 
 class BnxUsage : public ::testing::Test

@@ -20,6 +20,7 @@
 #include "manager/rpt_panel_enum.h"
 #include "migration/rpt_drg_common.h"
 #include "migration/rpt_lantry_drg_resources.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/table_text.h"
 #include "tools/design_loader.h"
@@ -174,19 +175,11 @@ class LantryGuide : public testing::Test
 
     const RDB_TABLE_OBJECT *collect()
     {
-        RPT_MANAGER manager(&design.facade());
-        RDB_OBJECT *object = manager.collect_report_panel(RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE, true);
-        return object ? object->dynamic_cast_to_RDB_TABLE_OBJECT() : nullptr;
+        return collect_drg_table(design, RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE);
     }
     std::string collect_text()
     {
-        const RDB_TABLE_OBJECT *table = collect();
-        return table ? table_text(*table) : std::string("none");
-    }
-    static bool debug_line_written(const std::string &text)
-    {
-        const std::vector<std::string> lines = msg_get_debug_texts();
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
+        return drg_table_text(design, RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE);
     }
 
     DESIGN_BUILDER design;
@@ -194,35 +187,13 @@ class LantryGuide : public testing::Test
     bool m_with_bn_info = true;
 };
 
-// The colour letter of a cell: g, o, r for the text colours, G, O, R for the
-// cell (background) colours, "." for the default colour.
-char color_letter(const RDB_TABLE_ELEMENT *element)
-{
-    const RPT_DRG_COLOR color(element->get_foreground(), element->get_background());
-    if (color == DRG_COLOR_GREEN)
-        return 'g';
-    if (color == DRG_COLOR_ORANGE)
-        return 'o';
-    if (color == DRG_COLOR_RED)
-        return 'r';
-    if (color == DRG_CELL_GREEN)
-        return 'G';
-    if (color == DRG_CELL_ORANGE)
-        return 'O';
-    if (color == DRG_CELL_RED)
-        return 'R';
-    if (color == DRG_COLOR_DEFAULT)
-        return '.';
-    return '?';
-}
-
-// The colours of the seven slot cells of a row.
+// The colours of the seven slot cells of a row: g, o, r for the text
+// colours, G, O, R for the cell (background) colours, "." for the default
+// colour.
 std::string slot_colors(const RDB_TABLE_OBJECT &table, int row)
 {
-    std::string letters;
-    for (int column = 2; column < 2 + LANTRY_DRG_PART_COUNT; ++column)
-        letters += color_letter(table.get_element(row, column));
-    return letters;
+    return drg_row_colours(table, row, DRG_LETTERS_CELL_UPPER_PLAIN_DOT, 2,
+                           2 + LANTRY_DRG_PART_COUNT);
 }
 
 // A row with the label, the design cell and the same text in every slot.
@@ -395,8 +366,8 @@ TEST_F(LantryGuide, CombEstimateIsStoredInTheNetlistAndReadBackByTheNextRun)
     EXPECT_EQ(design.netlist().get_int_attribute(31, -1), -1);
 
     ASSERT_NE(collect(), nullptr);
-    EXPECT_TRUE(debug_line_written("bnle_combs count is 4"));
-    EXPECT_TRUE(debug_line_written("Setting estimated BNLE Comb Count to 4"));
+    EXPECT_TRUE(has_debug_line("bnle_combs count is 4"));
+    EXPECT_TRUE(has_debug_line("Setting estimated BNLE Comb Count to 4"));
     EXPECT_EQ(design.netlist().get_int_attribute(31, -1), 4);
 
     // A second run on the same netlist takes the stored total and estimates
@@ -404,22 +375,22 @@ TEST_F(LantryGuide, CombEstimateIsStoredInTheNetlistAndReadBackByTheNextRun)
     adder_atom(51, "top|add1", 200);
     msg_clear_debug_records();
     ASSERT_NE(collect(), nullptr);
-    EXPECT_TRUE(debug_line_written("bnle_combs count is 4"));
+    EXPECT_TRUE(has_debug_line("bnle_combs count is 4"));
     EXPECT_EQ(design.netlist().get_int_attribute(31, -1), 4);
 
     // A stored total of another run is used as it is and stored again.
     design.netlist().set_int_attribute(31, 1200);
     msg_clear_debug_records();
     ASSERT_NE(collect(), nullptr);
-    EXPECT_TRUE(debug_line_written("bnle_combs count is 1200"));
-    EXPECT_TRUE(debug_line_written("Setting estimated BNLE Comb Count to 1200"));
+    EXPECT_TRUE(has_debug_line("bnle_combs count is 1200"));
+    EXPECT_TRUE(has_debug_line("Setting estimated BNLE Comb Count to 1200"));
     EXPECT_EQ(design.netlist().get_int_attribute(31, -1), 1200);
 
     // -1 means none: the cells are estimated again.
     design.netlist().set_int_attribute(31, -1);
     msg_clear_debug_records();
     ASSERT_NE(collect(), nullptr);
-    EXPECT_TRUE(debug_line_written("bnle_combs count is 8"));
+    EXPECT_TRUE(has_debug_line("bnle_combs count is 8"));
     EXPECT_EQ(design.netlist().get_int_attribute(31, -1), 8);
 }
 
@@ -456,10 +427,9 @@ TEST_F(LantryGuide, AdderCostIsDecidedByTheFirstNamedCombinationalCell)
         design.netlist().set_int_attribute(31, -1);
         msg_clear_debug_records();
         ASSERT_NE(collect(), nullptr);
-        EXPECT_TRUE(debug_line_written(c.combs));
-        EXPECT_EQ(
-            debug_line_written("DRG adder option value 7 not known; using the automatic setting"),
-            c.option == 7);
+        EXPECT_TRUE(has_debug_line(c.combs));
+        EXPECT_EQ(has_debug_line("DRG adder option value 7 not known; using the automatic setting"),
+                  c.option == 7);
     }
 }
 
@@ -478,8 +448,8 @@ TEST_F(LantryGuide, AtomsOfAKindWithoutRowAreLeftOutWithADebugLine)
     EXPECT_EQ(row_texts(*table, 15), row(s(RDB_MRAM) + "  ", "1", "1 / 2  "));
     EXPECT_EQ(row_texts(*table, 18), row(s(RDB_ENHANCED_SP) + "  ", "1", "1 / 2  "));
     EXPECT_EQ(row_texts(*table, 19), row(s(RDB_FAST_SP) + "  ", "1", "1 / 2  "));
-    EXPECT_TRUE(debug_line_written("DRG skipped PLL 44 of unexpected PLL type 2"));
-    EXPECT_TRUE(debug_line_written("DRG skipped RAM block 46 of unexpected RAM type 3"));
+    EXPECT_TRUE(has_debug_line("DRG skipped PLL 44 of unexpected PLL type 2"));
+    EXPECT_TRUE(has_debug_line("DRG skipped RAM block 46 of unexpected RAM type 3"));
     // Type 0 is an M512 block: counted with the MEAB/SEAB blocks.
     EXPECT_EQ(row_texts(*table, 16)[1], "2");
 }
@@ -527,7 +497,7 @@ TEST_F(LantryGuide, RamBlocksArePackedByLocationAndInitialisedUnlessIntrinsicRom
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(row_texts(*table, 15)[1], c.design_cell);
         EXPECT_EQ(slot_colors(*table, 15), c.colors);
-        EXPECT_EQ(debug_line_written("DRG found packed RAM block already accounted for"),
+        EXPECT_EQ(has_debug_line("DRG found packed RAM block already accounted for"),
                   std::string(c.design_cell) == "1");
         EXPECT_EQ(row_texts(*table, 15)[0],
                   c.initialised && !c.intrinsic_rom ? s(RDB_MRAM) + "*  " : s(RDB_MRAM) + "  ");
@@ -652,9 +622,8 @@ TEST_F(LantryGuide, ElapsedTimesArePrintedWhole)
     msg_clear_debug_records();
     EXPECT_NE(collect(), nullptr);
     host_set_clock(nullptr);
-    EXPECT_TRUE(debug_line_written("DRG Elapsed Time: 0"));
-    EXPECT_TRUE(
-        debug_line_written("Start_Time: 5000000000  End_Time: 5000000000 DRG Elapsed Time: 0"));
+    EXPECT_TRUE(has_debug_line("DRG Elapsed Time: 0"));
+    EXPECT_TRUE(has_debug_line("Start_Time: 5000000000  End_Time: 5000000000 DRG Elapsed Time: 0"));
 }
 
 TEST_F(LantryGuide, PanelThreeIsTheLantryGuideOnlyForItsFamilies)
@@ -776,6 +745,6 @@ TEST_F(LantryGuide, BuildingBlocksAreNeededOnlyWhenTheGuideIsBuilt)
     for (DEV_PART_ENUM part = FIRST_LANTRY_PART; part < FIRST_LANTRY_PART + 7; ++part)
         design.model().parts.erase(part);
     EXPECT_EQ(internal_error_text([this] { EXPECT_EQ(collect(), nullptr); }), "");
-    EXPECT_TRUE(debug_line_written(
+    EXPECT_TRUE(has_debug_line(
         "Brennic II Device Resource Guide generation skipped - lantry devices not installed."));
 }

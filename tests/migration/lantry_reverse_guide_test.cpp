@@ -23,6 +23,7 @@
 #include "manager/rpt_manager.h"
 #include "migration/rpt_drg_common.h"
 #include "migration/rpt_lantry_reverse_drg_usage.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/table_text.h"
 #include "tools/design_loader.h"
@@ -170,19 +171,6 @@ void add_fpga_part(DESIGN_BUILDER &design, DEV_PART_ENUM number, int device, int
     design.select_current_device();
 }
 
-void bn_cell(DESIGN_BUILDER &design, uint32_t id, int cell)
-{
-    design.attribute(id, HOST_ATTR_INT, 191, cell);
-}
-
-void comb(DESIGN_BUILDER &design, uint32_t id, int inputs, int cell = -1)
-{
-    design.atom(id, 1, {"lcell_comb"});
-    design.fact(id, "num_lut_inputs", inputs);
-    if (cell >= 0)
-        bn_cell(design, id, cell);
-}
-
 void ram(DESIGN_BUILDER &design, uint32_t id, int block_type, uint32_t location)
 {
     design.atom(id, 6, {"ram"}).set_location_element(5);
@@ -199,16 +187,16 @@ void pll(DESIGN_BUILDER &design, uint32_t id, int type)
 // One atom of every kind the walk counts.
 void add_mixed_atoms(DESIGN_BUILDER &design)
 {
-    comb(design, 1, 4, CELL_COMB);
-    comb(design, 2, 3, CELL_COMB);
+    drg_comb_cell(design, 1, 4, CELL_COMB);
+    drg_comb_cell(design, 2, 3, CELL_COMB);
     design.fact(2, "arithmetic_mode_lcell", 1);
     design.atom(3, 1, {"dual_arithmetic_cell"});
-    bn_cell(design, 3, CELL_COMB);
+    drg_bn_cell(design, 3, CELL_COMB);
     design.atom(4, 2, {"lcell_ff"});
-    bn_cell(design, 4, CELL_FF);
+    drg_bn_cell(design, 4, CELL_FF);
     design.atom(5, 3, {"mac_out"});
-    bn_cell(design, 5, CELL_DSP);
-    comb(design, 6, 1, CELL_OTHER);
+    drg_bn_cell(design, 5, CELL_DSP);
+    drg_comb_cell(design, 6, 1, CELL_OTHER);
     design.fact(6, "wire_lut", 1);
     ram(design, 7, 2, 10);
     design.fact(7, CUT_FACT_RAM_PACKING_BASIC_SLICES, 6);
@@ -239,83 +227,30 @@ void add_mixed_atoms(DESIGN_BUILDER &design)
     design.atom(22, 15, {"jtag_block"});
 }
 
+// The panel the report manager files, or null.
 const RDB_TABLE_OBJECT *collect_guide(DESIGN_BUILDER &design)
 {
-    RPT_MANAGER manager(&design.facade());
-    RDB_OBJECT *object =
-        manager.collect_report_panel(RPT_PANEL_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE, true);
-    return object ? object->dynamic_cast_to_RDB_TABLE_OBJECT() : nullptr;
+    return collect_drg_table(design, RPT_PANEL_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE);
 }
 
 std::string guide_text(DESIGN_BUILDER &design)
 {
-    const RDB_TABLE_OBJECT *table = collect_guide(design);
-    return table ? table_text(*table) : std::string("none");
+    return drg_table_text(design, RPT_PANEL_LANTRY_REVERSE_DEVICE_RESOURCE_GUIDE);
 }
 
 // One letter per cell: D plain, G/O/R green, orange, red text, g/o/r the
 // cell colours, '-' no colour (the header row).
 char colour_letter(const RDB_TABLE_ELEMENT *element)
 {
-    const RPT_DRG_COLOR colour(element->get_foreground(), element->get_background());
-    if (colour == DRG_COLOR_DEFAULT)
-        return 'D';
-    if (colour == DRG_COLOR_GREEN)
-        return 'G';
-    if (colour == DRG_COLOR_ORANGE)
-        return 'O';
-    if (colour == DRG_COLOR_RED)
-        return 'R';
-    if (colour == DRG_CELL_GREEN)
-        return 'g';
-    if (colour == DRG_CELL_ORANGE)
-        return 'o';
-    if (colour == DRG_CELL_RED)
-        return 'r';
-    if (colour == RPT_DRG_COLOR(0, 0))
-        return '-';
-    return '?';
+    return drg_colour_letter(*element, DRG_LETTERS_TEXT_UPPER);
 }
 
 std::vector<std::string> colour_grid(const RDB_TABLE_OBJECT &table)
 {
-    std::vector<std::string> grid;
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-    {
-        std::string letters;
-        for (int column = 0; column < table.get_number_of_cells_in_row(row); ++column)
-            letters += colour_letter(table.get_element(row, column));
-        grid.push_back(letters);
-    }
-    return grid;
-}
-
-int find_row(const RDB_TABLE_OBJECT &table, const std::string &label)
-{
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-        if (row_texts(table, row).front() == label)
-            return row;
-    return -1;
+    return drg_colour_rows(table, DRG_LETTERS_TEXT_UPPER);
 }
 
 std::string s(const char *text) { return text; }
-
-bool has_debug_line(const std::string &line)
-{
-    for (const std::string &text : msg_get_debug_texts())
-        if (text == line)
-            return true;
-    return false;
-}
-
-std::vector<std::string> debug_lines_starting(const std::string &prefix)
-{
-    std::vector<std::string> lines;
-    for (const std::string &text : msg_get_debug_texts())
-        if (text.compare(0, prefix.size(), prefix) == 0)
-            lines.push_back(text);
-    return lines;
-}
 
 std::string reverse_legend()
 {
@@ -483,7 +418,7 @@ TEST_F(LantryReverseGuide, ColourRulesAtTheirThresholds)
         return [=](DESIGN_BUILDER &d, OFFER &offer)
         {
             d.atom(100, 3, {"mac_out"});
-            bn_cell(d, 100, CELL_DSP);
+            drg_bn_cell(d, 100, CELL_DSP);
             d.fact(100, "mac_blocks_needed", used);
             offer.dsp = available;
         };
@@ -515,7 +450,7 @@ TEST_F(LantryReverseGuide, ColourRulesAtTheirThresholds)
         add_fpga_part(d, PART_B, 302, 1, 484, 1, offer, false);
         const RDB_TABLE_OBJECT *table = collect_guide(d);
         ASSERT_NE(table, nullptr);
-        const int row = find_row(*table, c.label);
+        const int row = drg_find_row(*table, c.label);
         ASSERT_GE(row, 0);
         EXPECT_EQ(row_texts(*table, row).at(2), c.cell);
         EXPECT_EQ(colour_letter(table->get_element(row, 2)), c.colour);
@@ -539,7 +474,7 @@ TEST_F(LantryReverseGuide, EnabledPartsPassEveryPinRow)
     add_fpga_part(design, PART_B, 302, 2, 780, 1, few_inputs, false);
     const RDB_TABLE_OBJECT *table = collect_guide(design);
     ASSERT_NE(table, nullptr);
-    const int row = find_row(*table, RDB_DIFF_INPUT_SP);
+    const int row = drg_find_row(*table, RDB_DIFF_INPUT_SP);
     ASSERT_GE(row, 0);
     EXPECT_EQ(row_texts(*table, row), (std::vector<std::string>{RDB_DIFF_INPUT_SP, "20",
                                                                 "20 / 10", "20 / 10"}));
@@ -588,7 +523,7 @@ TEST_F(LantryReverseGuide, PllRowsCarryTheirFootnotes)
         add_fpga_part(d, PART_A, 301, 1, 484, 1, offer, true);
         const RDB_TABLE_OBJECT *table = collect_guide(d);
         ASSERT_NE(table, nullptr);
-        const int row = find_row(*table, c.enhanced_label);
+        const int row = drg_find_row(*table, c.enhanced_label);
         ASSERT_GE(row, 0);
         EXPECT_EQ(row_texts(*table, row + 1).front(), c.fast_label);
         EXPECT_EQ(colour_letter(table->get_element(row, 2)), c.enhanced_colour);
@@ -613,8 +548,8 @@ TEST_F(LantryReverseGuide, PllRowsCarryTheirFootnotes)
     add_fpga_part(two, PART_B, 302, 1, 484, 2, few_fast, true);
     const RDB_TABLE_OBJECT *table = collect_guide(two);
     ASSERT_NE(table, nullptr);
-    EXPECT_GE(find_row(*table, "Enhanced PLLs*  "), 0);
-    EXPECT_GE(find_row(*table, "Fast PLLs**  "), 0);
+    EXPECT_GE(drg_find_row(*table, "Enhanced PLLs*  "), 0);
+    EXPECT_GE(drg_find_row(*table, "Fast PLLs**  "), 0);
     EXPECT_EQ(table->get_footer(), "*" + note + "\n**" + note + "\n");
 }
 
@@ -671,9 +606,9 @@ TEST_F(LantryReverseGuide, ZeroCapacitiesAreNoStop)
     add_fpga_part(design, PART_A, 301, 1, 484, 1, none, true);
     const RDB_TABLE_OBJECT *table = collect_guide(design);
     ASSERT_NE(table, nullptr);
-    const int logic = find_row(*table, RDB_LOGIC);
-    const int registers = find_row(*table, RDB_REGISTERS_SP);
-    const int dsp = find_row(*table, RDB_DSP_ELEMS_SP);
+    const int logic = drg_find_row(*table, RDB_LOGIC);
+    const int registers = drg_find_row(*table, RDB_REGISTERS_SP);
+    const int dsp = drg_find_row(*table, RDB_DSP_ELEMS_SP);
     EXPECT_EQ(row_texts(*table, logic), (std::vector<std::string>{RDB_LOGIC, "--", "--"}));
     EXPECT_EQ(row_texts(*table, registers),
               (std::vector<std::string>{RDB_REGISTERS_SP, "--", "--"}));
@@ -702,10 +637,10 @@ TEST_F(LantryReverseGuide, UnexpectedPllAndRamTypesAreNoStop)
     EXPECT_TRUE(has_debug_line("Unexpected PLL type 2 of atom 1: counted in the PLL total only"));
     EXPECT_TRUE(has_debug_line("Unexpected RAM type 3 of atom 3: not counted"));
     for (const char *label : {RDB_MRAM, RDB_MEAB_SP, RDB_SEAB_SP})
-        EXPECT_EQ(row_texts(*table, find_row(*table, label)).at(1), "0") << label;
+        EXPECT_EQ(row_texts(*table, drg_find_row(*table, label)).at(1), "0") << label;
     // The odd PLL counts in the total: 2 PLLs against the part's 1 leave
     // the short enhanced row without a footnote.
-    const int enhanced = find_row(*table, "Enhanced PLLs  ");
+    const int enhanced = drg_find_row(*table, "Enhanced PLLs  ");
     ASSERT_GE(enhanced, 0);
     EXPECT_EQ(row_texts(*table, enhanced), (std::vector<std::string>{"Enhanced PLLs  ", "1",
                                                                      "1 / 0  "}));
@@ -789,12 +724,12 @@ TEST_F(LantryReverseGuide, UsageWalkCountsByRecordTypeAndLocation)
 {
     add_lantry_design(design);
     design.atom(1, 2, {"lcell_ff"});
-    bn_cell(design, 1, CELL_OTHER); // a register of record type 8
+    drg_bn_cell(design, 1, CELL_OTHER); // a register of record type 8
     design.atom(2, 2, {"lcell_ff"});
-    bn_cell(design, 2, CELL_FF);
-    comb(design, 3, 5); // no Brennic cell: counted by inputs only
+    drg_bn_cell(design, 2, CELL_FF);
+    drg_comb_cell(design, 3, 5); // no Brennic cell: counted by inputs only
     design.atom(4, 1, {"dual_arithmetic_cell"});
-    bn_cell(design, 4, CELL_COMB);
+    drg_bn_cell(design, 4, CELL_COMB);
     design.atom(5, 6, {"ram"}).set_location_element(5); // unplaced: no location
     design.ram(5).target_block_type = 0;
     design.atom(6, 6, {"ram"}).set_location_element(5);
@@ -1063,7 +998,7 @@ TEST_F(LantryReverseGuide, InternalErrors)
         {"no migration information", [](DESIGN_BUILDER &) {}, no_migration, "migr_info != 0"},
         {"no RAM utility", [](DESIGN_BUILDER &) {}, no_ram_utility,
          "CUT_RAM_UTIL::family_uses_cut_ram_util(m_internal_device_family)"},
-        {"eight LUT inputs", [](DESIGN_BUILDER &d) { comb(d, 50, 8); }, BASE_OPTIONS(),
+        {"eight LUT inputs", [](DESIGN_BUILDER &d) { drg_comb_cell(d, 50, 8); }, BASE_OPTIONS(),
          "k>=0 && k<=max_lut_inputs"},
         {"candidate without a device description",
          [](DESIGN_BUILDER &d) { d.model().part_devices.erase(PART_A); }, BASE_OPTIONS(),

@@ -24,6 +24,7 @@
 #include "manager/rpt_manager.h"
 #include "migration/rpt_lantry_drg_resources.h"
 #include "migration/rpt_lantry_drg_table.h"
+#include "tests/migration/drg_test_support.h"
 #include "tests/support/internal_error.h"
 #include "tests/support/table_text.h"
 
@@ -129,58 +130,21 @@ std::string repeat(const std::string &word, int times)
     return text;
 }
 
-// A colour as one letter: d plain, g o r text colours, G O R cell colours,
+// Colours as letters: d plain, g o r text colours, G O R cell colours,
 // . none (the header row).
-std::string color_letter(const RDB_TABLE_ELEMENT &cell)
-{
-    const RPT_DRG_COLOR color(cell.get_foreground(), cell.get_background());
-    const std::vector<std::pair<RPT_DRG_COLOR, const char *>> letters = {
-        {DRG_COLOR_DEFAULT, "d"}, {DRG_COLOR_GREEN, "g"},    {DRG_COLOR_ORANGE, "o"},
-        {DRG_COLOR_RED, "r"},     {DRG_CELL_GREEN, "G"},     {DRG_CELL_ORANGE, "O"},
-        {DRG_CELL_RED, "R"},      {RPT_DRG_COLOR(0, 0), "."}};
-    for (const auto &letter : letters)
-        if (letter.first == color)
-            return letter.second;
-    return "?";
-}
-
 std::string colors_of_row(const RDB_TABLE_OBJECT &table, int row)
 {
-    std::string letters;
-    for (int column = 0; column < table.get_number_of_cells_in_row(row); ++column)
-        letters += color_letter(*table.get_element(row, column));
-    return letters;
+    return drg_row_colours(table, row, DRG_LETTERS_CELL_UPPER);
 }
 
 std::string color_grid(const RDB_TABLE_OBJECT &table)
 {
-    std::string grid;
-    for (int row = 0; row < table.get_number_of_rows(); ++row)
-        grid += colors_of_row(table, row) + "\n";
-    return grid;
-}
-
-std::string legend()
-{
-    return std::string(DRG_LEGEND_TITLE) + DRG_LEGEND_GREEN + DRG_LEGEND_BN_GREEN_PACKAGE +
-           DRG_LEGEND_BN_GREEN_OTHER + DRG_LEGEND_ORANGE + DRG_LEGEND_BN_ORANGE_PACKAGE +
-           DRG_LEGEND_BN_ORANGE_OTHER + DRG_LEGEND_RED + DRG_LEGEND_BN_RED_PACKAGE +
-           DRG_LEGEND_BN_RED_OTHER + "\n" + DRG_NOTE_ESTIMATES + DRG_NOTE_ESTIMATES_ADVICE + "\n" +
-           DRG_NOTE_ROUTING + DRG_NOTE_ROUTING_ADVICE;
+    return drg_colour_grid_text(table, DRG_LETTERS_CELL_UPPER);
 }
 
 size_t count_text(const std::vector<std::string> &texts, const std::string &text)
 {
     return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
-}
-
-std::vector<std::string> lines_starting_with(const std::string &prefix)
-{
-    std::vector<std::string> lines;
-    for (const std::string &text : msg_get_debug_texts())
-        if (text.compare(0, prefix.size(), prefix) == 0)
-            lines.push_back(text);
-    return lines;
 }
 
 class LantryTableTest : public testing::Test
@@ -301,13 +265,13 @@ TEST_F(LantryTableTest, DisplayListKeepsTheFirstPartOfEachDeviceAndPackageGroup)
     const std::vector<std::string> texts = msg_get_debug_texts();
     EXPECT_EQ(count_text(texts, "Adding part LT1F780 to DRG display list"), 1u);
     EXPECT_EQ(count_text(texts, "Adding part LT7F1020 to DRG display list"), 1u);
-    EXPECT_EQ(lines_starting_with("Adding part").size(), 7u);
+    EXPECT_EQ(debug_lines_starting("Adding part").size(), 7u);
 
     // The same database again adds nothing and still holds seven.
     msg_clear_debug_records();
     EXPECT_TRUE(build_lantry_drg_display_list());
     EXPECT_EQ(s_resource_guide_list.size(), 7u);
-    EXPECT_TRUE(lines_starting_with("Adding part").empty());
+    EXPECT_TRUE(debug_lines_starting("Adding part").empty());
 
     // Another pin count is another group: eight, no guide.
     add_lantry_part(lantry_part(20, "LT1F780C", 301, 1, 672));
@@ -332,7 +296,7 @@ TEST_F(LantryTableTest, FailedPartQueryIsNoGuideAndNoList)
     m_design.part(DESIGN_PART, "PD3E780", PELDER);
     EXPECT_FALSE(build_lantry_drg_display_list());
     EXPECT_TRUE(s_resource_guide_list.empty());
-    EXPECT_EQ(lines_starting_with("Lantry part list query failed").size(), 1u);
+    EXPECT_EQ(debug_lines_starting("Lantry part list query failed").size(), 1u);
 }
 
 TEST_F(LantryTableTest, EachCompilationStartsWithAnEmptyDisplayList)
@@ -652,7 +616,7 @@ TEST_F(LantryTableTest, WholeTableWithEachStatus)
                                   "ddggggggg\n"
                                   "ddggggggg\n"
                                   "ddggggggg\n");
-    EXPECT_EQ(table->get_header(), legend());
+    EXPECT_EQ(table->get_header(), drg_bn_legend());
     // The last slot that turned green (slot 3) gives the migration target.
     EXPECT_EQ(
         count_text(host_model().utility_calls, "cut_rpt_generate_lantry_warning PD3E780 LT4F780"),
@@ -661,8 +625,8 @@ TEST_F(LantryTableTest, WholeTableWithEachStatus)
                          "Warning: compile the Lantry companion revision for part LT4F780 to "
                          "confirm the migration from part PD3E780"),
               1u);
-    EXPECT_EQ(lines_starting_with("lantry_drg_elapsed_time= ").size(), 1u);
-    EXPECT_TRUE(lines_starting_with("lantry_dsg").empty());
+    EXPECT_EQ(debug_lines_starting("lantry_drg_elapsed_time= ").size(), 1u);
+    EXPECT_TRUE(debug_lines_starting("lantry_dsg").empty());
 }
 
 TEST_F(LantryTableTest, NoMigrationPathMakesEveryPackageRed)
@@ -691,7 +655,7 @@ TEST_F(LantryTableTest, FailedMigrationPathQueryIsNoTable)
     // The design's part is one the part database does not hold.
     m_design.basic_info().set_part_enum(99);
     EXPECT_FALSE(table_for(main_usage()));
-    EXPECT_EQ(lines_starting_with("Migration path query failed for part").size(), 1u);
+    EXPECT_EQ(debug_lines_starting("Migration path query failed for part").size(), 1u);
 }
 
 TEST_F(LantryTableTest, MissingCurrentDeviceOrMigrationInformationStops)
@@ -983,7 +947,7 @@ TEST_F(LantryTableTest, BnleDumpWithoutTotalShowsCounts)
     std::unique_ptr<RDB_TABLE_OBJECT> table = table_for(usage);
     cfg_unset_value("rpt_lantry_dsg_dump");
     ASSERT_TRUE(table);
-    const std::vector<std::string> dump = lines_starting_with("lantry_dsg");
+    const std::vector<std::string> dump = debug_lines_starting("lantry_dsg");
     ASSERT_EQ(dump.size(), 40u);
     EXPECT_EQ(dump[0], "lantry_dsg_dump: num_bnles_logic num_bnles_comb num_bnles_ff "
                        "num_bnles_dsp num_bnles_buffers ");

@@ -349,6 +349,9 @@ private:
     // What the one-row-per-atom transceiver tables need of the atoms
     // (atoms_gxb_check.cpp).
     void check_gxb_tables_atoms() const;
+    // The Device Resource Guides (panels 3 to 5) that a standard run of the
+    // design makes, made once whole (atoms_drg_check.cpp).
+    void check_drg_guides() const;
 
     // ---- the document ----
     void read_document(const JSON &root);

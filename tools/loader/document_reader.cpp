@@ -266,6 +266,7 @@ void DESIGN_READER::read_document(const JSON &root)
     check_lvds_atoms();
     check_pll_tables_atoms();
     check_gxb_tables_atoms();
+    check_drg_guides();
     // Assignments name output terms, which the connections may have made.
     if (const JSON_REF value = find(object, "acf_assignments"))
         read_acf_assignments(*value, JSON_PATH(m_root, "acf_assignments"));

@@ -213,8 +213,14 @@ void DESIGN_READER::read_parts(const JSON &value, const JSON_PATH &path)
             m_builder.part_trait(number, trait);
         for (auto &status : statuses)
             m_builder.migration_status(number, std::move(status.first), status.second);
-        if (const JSON_REF member = find(object, "device_description"))
-            read_part_device(number, *member, JSON_PATH(entry_path, "device_description"));
+        const JSON_REF description = find(object, "device_description");
+        // The device manager makes an installed part's device from its
+        // description: an installed part without one is no device at all.
+        if (installed.value_or(false) && !description)
+            fail(JSON_PATH(entry_path, "installed"),
+                 "an installed part needs its device_description");
+        if (description)
+            read_part_device(number, *description, JSON_PATH(entry_path, "device_description"));
         if (const JSON_REF member = find(object, "database_tables"))
             read_part_database_tables(number, *member, JSON_PATH(entry_path, "database_tables"));
     }
