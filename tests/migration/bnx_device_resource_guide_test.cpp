@@ -596,5 +596,24 @@ TEST(BnxGuideSample, StandardRunFilesTheGuideAndRepeatsIt)
     EXPECT_EQ(first.substr(first.find("---\n") + 4), once);
     EXPECT_EQ(standard_run(), first);
 }
+
+// The GX-variant sample: the same parts under the GX family name, with the
+// HSSI pin row and the transceiver rows of the 37 resource kinds.
+TEST(BnxGuideSample, GxVariantShowsTheTransceiverRows)
+{
+    DESIGN_BUILDER design;
+    load_design_file(std::string(PANELWORKS_EXAMPLES_DIR) + "/samples/bnx_gx_drg.json", design);
+    const std::string text = collected_panel_text(design, RPT_PANEL_BN_DEVICE_RESOURCE_GUIDE);
+    EXPECT_EQ(text.substr(0, text.find("\nPackage | ") + 1),
+              TITLE + "\n" +
+                  "Resource | Corvane IV-GX KV4E70    | BN4BF  | BN4AL  | BN4CL \n"
+                  "Migration compatibility |   | Medium | High | None\n"
+                  "Primary migration constraint |   | Package |   | Package\n");
+    for (const char *row :
+         {"HSSI pins | 0 | 0 / 0  | 0 / 0  | 0 / 0 \n", "GXB Channel | ", "GXB Transmitter | ",
+          "GXB Receiver | ", "Hard IP blocks | 0 | 0 / 0  | 0 / 0  | 0 / 0 \n",
+          "LC PLLs | 0 | 0 / 0  | 0 / 0  | 0 / 0 \n", "CMU PLLs | 0 | 0 / 0  | 0 / 0  | 0 / 0 \n"})
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+}
 } // namespace
 } // namespace bnx_guide_test
