@@ -15,7 +15,6 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -1165,15 +1164,21 @@ constexpr uint32_t GXB_CMU_PLL = 1; // the group's CMU PLL
 constexpr int GXB_CMU_CLOCK_OUT = 6872;
 constexpr int GXB_CGB_CLOCK_IN = 6783;
 
-const char *const GXB_PLL_ATTRIBUTES_HEAD =
-    "\"int\":{\"CGA_INT_M_COUNTER\":20,\"CGA_INT_PD_L_COUNTER\":2,\"CGA_INT_PFD_L_COUNTER\":2,"
-    "\"CGA_INT_REF_CLK_DIV\":1},\"enum\":{\"CGA_ENUM_PCIE_FREQ_CONTROL\":0,\"CGA_ENUM_FB_SEL\":0},"
-    "\"time\":{\"CGA_TIME_REFERENCE_CLOCK_FREQUENCY\":{\"number\":125,\"unit\":9},"
-    "\"CGA_TIME_OUTPUT_CLOCK_FREQUENCY\":{\"number\":2500,\"unit\":9}}";
+// The attributes of a transceiver PLL; the PLLs differ only in whether they
+// clock the clock generation blocks (the group's CMU PLL) or not (a
+// receiver's CDR PLL).
+#define GXB_PLL_ATTRIBUTES(CGB_CLK_ENABLE)                                                         \
+    "\"bool\":{\"CGA_BOOL_L_COUNTER_PD_CLOCK_DISABLE\":false,\"CGA_BOOL_POWERDOWN\":false,"        \
+    "\"CGA_BOOL_REVERSE_SERIAL_LPBK\":false,\"CGA_BOOL_CGB_CLK_ENABLE\":" CGB_CLK_ENABLE "},"      \
+    "\"int\":{\"CGA_INT_M_COUNTER\":20,\"CGA_INT_PD_L_COUNTER\":2,\"CGA_INT_PFD_L_COUNTER\":2,"    \
+    "\"CGA_INT_REF_CLK_DIV\":1},"                                                                  \
+    "\"enum\":{\"CGA_ENUM_PCIE_FREQ_CONTROL\":0,\"CGA_ENUM_FB_SEL\":0},"                           \
+    "\"time\":{\"CGA_TIME_REFERENCE_CLOCK_FREQUENCY\":{\"number\":125,\"unit\":9},"                \
+    "\"CGA_TIME_OUTPUT_CLOCK_FREQUENCY\":{\"number\":2500,\"unit\":9}}"
 
 const GXB_ATOM_TEMPLATE GXB_GROUP_TEMPLATE[GXB_GROUP_ATOMS] = {
     {9300, "\"cdr_refclk_select\"", "\"enum\":{\"CGA_ENUM_CDR_REFCLK_SELECT\":1}", {4510, 0}, 1},
-    {9300, "\"cmu_pll\"", "", {GXB_CMU_CLOCK_OUT, 0}, 1},
+    {9300, "\"cmu_pll\"", GXB_PLL_ATTRIBUTES("true"), {GXB_CMU_CLOCK_OUT, 0}, 1},
 };
 
 const GXB_ATOM_TEMPLATE GXB_CHANNEL_TEMPLATE[GXB_CHANNEL_ATOMS] = {
@@ -1186,7 +1191,7 @@ const GXB_ATOM_TEMPLATE GXB_CHANNEL_TEMPLATE[GXB_CHANNEL_ATOMS] = {
      {4775, 0},
      1},
     {9300, "\"cdr_refclk_select\"", "\"enum\":{\"CGA_ENUM_CDR_REFCLK_SELECT\":0}", {4510, 0}, 1},
-    {9300, "\"cmu_pll\"", "", {6871, 4256}, 2},
+    {9300, "\"cmu_pll\"", GXB_PLL_ATTRIBUTES("false"), {6871, 4256}, 2},
     {9300,
      "\"hssi_pma_rx_deser\"",
      "\"uint\":{\"CGA_UINT_MODE\":40},\"bool\":{\"CGA_BOOL_AUTO_NEGOTIATION\":false,"
@@ -1339,15 +1344,7 @@ static void write_gxb_atoms(JSON_OUT &out, const LAYOUT &layout)
         const GXB_ATOM_TEMPLATE &atom = gxb_atom_template(layout, id);
         write_atom_head(out, id, atom.type, atom.kinds);
         out << ",\"location\":" << GXB_GID_BASE + offset;
-        // The PLLs differ only in whether they clock the clock generation
-        // blocks (the group's CMU PLL) or not (a receiver's CDR PLL).
-        if (std::string_view(atom.kinds) == "\"cmu_pll\"")
-            out << ",\"attributes\":{\"bool\":{\"CGA_BOOL_L_COUNTER_PD_CLOCK_DISABLE\":false,"
-                   "\"CGA_BOOL_POWERDOWN\":false,\"CGA_BOOL_REVERSE_SERIAL_LPBK\":false,"
-                   "\"CGA_BOOL_CGB_CLK_ENABLE\":"
-                << (offset % GXB_GROUP_SPAN == GXB_CMU_PLL ? "true" : "false") << "},"
-                << GXB_PLL_ATTRIBUTES_HEAD << '}';
-        else if (*atom.attributes)
+        if (*atom.attributes)
             out << ",\"attributes\":{" << atom.attributes << '}';
         out << '}' << (offset + 1 < atoms ? ",\n" : "\n");
     }
